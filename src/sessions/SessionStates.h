@@ -1,0 +1,154 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvane::Pellworth {
+
+/// Which file a download-and-media run is working on, or that the run is an uninstallation.
+enum class ProductSessionWorkflow {
+    WORKFLOW_DEFAULT = 0,
+    MANIFEST_HANDLING_WORKFLOW = 1,
+    PROXY_HANDLING_WORKFLOW = 2,
+    VALIDATION_HANDLING_WORKFLOW = 3,
+    ASSET_HANDLING_WORKFLOW = 4,
+    WORKFLOW_UNINSTALL = 5,
+};
+
+/// What a product session was started for.
+enum class QDWorkflowType { QD_INSTALL_WORKFLOW = 1, QD_UPDATE_WORKFLOW = 2, QD_UNINSTALL_WORKFLOW = 3 };
+
+/// The states of the download-and-media machine, in the order in which a run passes them.
+enum class ProductSessionState {
+    STATE_DEFAULT = 0,
+    SHOW_PII_STATE = 1,
+    SHOWING_PII_STATE = 2,
+    CHECK_FOR_APP_UPDATE_PROMPT = 3,
+    SHOWING_APP_UPDATE_PROMPT = 4,
+    CHECK_FOR_PREV_VERSION_PROMPT = 5,
+    SHOW_CURRENT_VERSION_UPDATE_CONFIRMATION_DIALOG_STATE = 6,
+    SHOWING_CURRENT_VERSION_UPDATE_CONFIRMATION_DIALOG = 7,
+    SHOW_AUTO_UPDATE_INFO_DIALOG_STATE = 8,
+    SHOWING_AUTO_UPDATE_INFO_DIALOG_STATE = 9,
+    ACQUIRE_ADMIN_ELEVATION_STATE = 10,
+    CHECK_FOR_CONFLICTING_PROCESSES = 11,
+    CHECKING_FOR_CONFLICTING_PROCESSES = 12,
+    PRE_DOWNLOAD_STATE = 13,
+    WAIT_DOWNLOAD_STATE = 14,
+    INIT_DOWNLOAD_STATE = 15,
+    PARSE_DOWNLOAD_PREPARED_RESULT_STATE = 16,
+    START_DOWNLOAD_STATE = 17,
+    FILE_DOWNLOADING_STATE = 18,
+    DOWNLOAD_COMPLETE_STATE = 19,
+    PRE_EXTRACT_STATE = 20,
+    WAIT_EXTRACT_STATE = 21,
+    DOWNLOAD_EXTRACT_STATE = 22,
+    POST_DOWNLOAD_ACTION_STATE = 23,
+    WAIT_INSTALL_STATE = 24,
+    INIT_INSTALL_STATE = 25,
+    START_UNINSTALL_STATE = 26,
+    PRODUCT_UNINSTALLING_STATE = 27,
+    START_INSTALL_STATE = 28,
+    PRODUCT_INSTALLING_STATE = 29,
+    PRODUCT_INSTALL_COMPLETE_STATE = 30,
+    PRODUCT_FINALIZE_INSTALL_STATE = 31,
+    PRODUCT_FINALIZE_INSTALL_COMPLETE_STATE = 32,
+    PRODUCT_CHECK_UPDATES_AFTER_INSTALL_STATE = 33,
+    PRODUCT_APPLY_UPDATES_AFTER_INSTALL_STATE = 34,
+    UNINSTALL_OLD_VERSIONS_STATE = 35,
+    WAIT_INSTALL_REPAIR_STATE = 36,
+    PRODUCT_INSTALL_REPAIR_STATE = 37,
+    CLOSE_KTR_SESSION_STATE = 38,
+    CLOSING_KTR_SESSION_STATE = 39,
+    PROCESSING_STATE = 40,
+};
+
+/// The states of the machine that works through the set-up process.
+enum class QDSessionState {
+    QD_DEFAULT_STATE = 0,
+    QD_CHECK_FOR_REQD_OS_COMPONENTS_STATE = 1,
+    QD_SHOW_UNINSTALL_PREFERENCES_STATE = 2,
+    QD_SHOWING_UNINSTALL_PREFERENCES_STATE = 3,
+    QD_SHOW_PII_STATE = 4,
+    QD_SHOWING_PII_STATE = 5,
+    QD_SHOW_APP_UPDATE_PROMPT_STATE = 6,
+    QD_SHOWING_APP_UPDATE_PROMPT_STATE = 7,
+    QD_SHOW_PREV_VERSION_PROMPT_STATE = 8,
+    QD_SHOWING_PREV_VERSION_PROMPT_STATE = 9,
+    QD_SHOW_CURRENT_VERSION_UPDATE_CONFIRMATION_DIALOG_STATE = 10,
+    QD_SHOWING_CURRENT_VERSION_UPDATE_CONFIRMATION_DIALOG = 11,
+    QD_SHOW_AUTO_UPDATE_INFO_DIALOG_STATE = 12,
+    QD_SHOWING_AUTO_UPDATE_INFO_DIALOG_STATE = 13,
+    QD_INITIALIZE_SETUP = 14,
+    QD_INITIALIZING_SETUP = 15,
+    QD_CHECK_FOR_CONFLICTING_PROCESS_STATE = 16,
+    QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE = 17,
+    QD_ENQUEUE_FOR_INSTALLATION_STATE = 18,
+    QD_WAITING_IN_INSTALLATION_QUEUE_STATE = 19,
+    QD_START_APP_MANIFEST_DOWNLOAD_STATE = 20,
+    QD_DOWNLOADING_APP_MANIFEST_STATE = 21,
+    QD_APP_MANIFEST_DOWNLOAD_COMPLETE_STATE = 22,
+    QD_CREATE_TVB_SESSION_STATE = 23,
+    QD_CREATING_TVB_SESSION_STATE = 24,
+    QD_START_PRODUCT_OPERATIONS_STATE = 25,
+    QD_PERFORMING_PRODUCT_OPERATIONS_STATE = 26,
+    QD_RETRY_PRODUCT_OPERATIONS_STATE = 27,
+    QD_PRODUCT_OPERATIONS_CANCELING_STATE = 28,
+    QD_PRODUCT_OPERATIONS_COMPLETE_STATE = 29,
+    QD_FINALIZE_PRODUCT_OPERATIONS_STATE = 30,
+    QD_PRODUCT_OPERATIONS_FINALIZED_STATE = 31,
+    QD_UNINSTALL_OLD_VERSIONS_STATE = 32,
+    QD_UNINSTALLING_OLD_VERSIONS_STATE = 33,
+    QD_TERMINATE_TVB_SESSION_STATE = 34,
+    QD_TERMINATING_TVB_SESSION_STATE = 35,
+    QD_INITIALIZE_SETUP_FOR_REPAIR = 36,
+    QD_INITIALIZING_SETUP_FOR_REPAIR = 37,
+    QD_CREATE_TVB_SESSION_STATE_FOR_REPAIR = 38,
+    QD_CREATING_TVB_SESSION_STATE_FOR_REPAIR = 39,
+    QD_PRODUCT_INSTALL_REPAIR_STATE = 40,
+    QD_REPAIRING_PRODUCT_INSTALL_STATE = 41,
+    QD_TERMINATE_TVB_SESSION_STATE_FOR_REPAIR = 42,
+    QD_TERMINATING_TVB_SESSION_STATE_FOR_REPAIR = 43,
+    QD_CLOSE_PRODUCT_SESSION_STATE = 44,
+    QD_CLOSING_PRODUCT_SESSION_STATE = 45,
+};
+
+/// The states of the uninstall machine.
+enum class UninstallState {
+    ACQUIRE_ADMIN_ELEVATION = 0,
+    SHOW_UNINSTALL_PREFERENCES_DIALOG = 1,
+    CHECK_FOR_CONFLICTING_PROCESS = 2,
+    PRE_UNINSTALL_STATE = 3,
+    WAIT_UNINSTALL_STATE = 4,
+    UNINSTALL_ACQUIRE_DEPLOYMENT_LOCK_STATE = 5,
+    PREPARE_UNINSTALL = 6,
+    START_UNINSTALL = 7,
+    UNINSTALLING = 8,
+    UNINSTALL_COMPLETE = 9,
+    UNINSTALL_CANCEL_CLICKED = 10,
+    CLEAN_PROXY_FOLDER_IF_REQUIRED = 11,
+    CLOSE_KTR_SESSION = 12,
+    UNISTALL_CANCEL_ERROR_SESSIONS = 13,
+};
+
+/// Whether a session's machine goes on with its next step.
+enum class ContinuationMode { WaitingForUser = 0, Normal = 1, StopRequested = 4 };
+
+/// Whether a product session runs, or which kind of error has stopped it.
+enum class RunStatus {
+    Running = 5,
+    Failed = 6,       ///< The installer or the set-up process ended the operation with an error.
+    Interrupted = 7,  ///< The panel found an error, which may go away by itself.
+    Recoverable = 8,  ///< The operation waits for a retry that takes it up where it stopped.
+};
+
+/// The last kind of progress that the set-up process reported.
+enum class QDProgressType { None = 0, Progress = 1, Complete = 2, Ended = 4, FatalError = 8, RecoverableError = 16 };
+
+/// The names that the log prints; empty for a value without one.
+std::string_view logName(ProductSessionWorkflow workflow);
+std::string_view logName(QDWorkflowType type);
+std::string_view logName(ProductSessionState state);
+std::string_view logName(QDSessionState state);
+std::string_view logName(UninstallState state);
+
+}  // namespace orvane::Pellworth
