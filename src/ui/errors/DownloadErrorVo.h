@@ -4,6 +4,8 @@
 
 namespace orvane::Pellworth {
 
+class XMLParser;
+
 /// A failed download of the panel's own data, of a product or of an update.
 struct DownloadErrorVo : BaseErrorVo {
     DownloadErrorVo();
@@ -16,7 +18,7 @@ struct DownloadErrorVo : BaseErrorVo {
     void initFromErrorXml(const std::string& errorXml);
 
 private:
-    void mapErrorType(const class XMLParser& document);
+    void mapErrorType(const XMLParser& document);
 };
 
 }  // namespace orvane::Pellworth

@@ -4,6 +4,8 @@
 
 namespace orvane::Pellworth {
 
+class XMLParser;
+
 /// A failed extraction of a downloaded asset.
 struct ExtractionErrorVo : BaseErrorVo {
     ExtractionErrorVo();
@@ -12,7 +14,7 @@ struct ExtractionErrorVo : BaseErrorVo {
     void initFromErrorXml(const std::string& errorXml, bool isUpdate);
 
 private:
-    void mapErrorType(const class XMLParser& document);
+    void mapErrorType(const XMLParser& document);
 };
 
 }  // namespace orvane::Pellworth
