@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvane::Pellworth {
+
+class ProductSessionData;
+
+/// How a request of the home panel ended, in its own words.
+namespace HomePanelStatus {
+inline constexpr std::string_view kCompleted = "Completed";
+inline constexpr std::string_view kAdminPrivilegeFailed = "AdminPrivilegeFailed";
+inline constexpr std::string_view kAppUnknown = "AppUnknown";
+inline constexpr std::string_view kAppIncompatible = "AppIncompatible";
+inline constexpr std::string_view kAppsRefreshStarted = "appsRefreshStarted";
+}  // namespace HomePanelStatus
+
+/// Tells the home panel how its `command` ended. `product` may be null; it explains an incompatibility.
+void sendStatusToQMHome(const ProductSessionData* product, std::string_view status, std::string_view command = {},
+                        std::string_view qorCode = {}, std::string_view version = {});
+
+}  // namespace orvane::Pellworth
