@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+/// Steps that the product, session, installation and update workflows share.
+namespace orvane::Pellworth {
+
+class ProductSessionData;
+
+/// Resolves every product anew and sends the list.
+void resolveAndRefreshProductList();
+void resolveAndRefreshProductListLight();
+/// The light form, now or when the last session has ended.
+void refreshProductListWhenIdle();
+
+/// Stamps the refresh times and reloads the panel, now or when the last session has ended. For the worker only.
+void updateUserProfileTimestamps(bool fetchFeatureData);
+/// Has the container fetch the user's profile anew; its "UpdateUserProfile" then reloads the panel.
+void requestExplicitProfileRefresh();
+
+/// Whether every system library that the product names in "CheckForOSComponents" loads.
+bool checkForOSComponents(const ProductSessionData& product);
+bool canInstallWithCurrentRights();
+
+/// Looks again, after an installation or an update, for the updates that apply to the product.
+void refreshProductSessionData(ProductSessionData& product);
+
+/// "code_version" of every installed product, joined with commas.
+std::string getProductsCodeVersionList();
+
+}  // namespace orvane::Pellworth
