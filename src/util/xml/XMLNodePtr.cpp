@@ -98,15 +98,25 @@ public:
 
     std::string finish() && {
         const auto needsCare = [](unsigned char c) { return c >= 0x80 || (c < ' ' && !isAllowedInXml(c)); };
-        return std::ranges::none_of(raw_, needsCare) ? std::move(raw_) : mended(raw_);
+        const bool plain = std::ranges::none_of(raw_, needsCare) && raw_.find("&#") == std::string::npos;
+        return plain ? std::move(raw_) : mended(raw_);
     }
 
 private:
+    /// pugixml writes every control character as "&#NN;", although XML 1.0 allows only three of them.
+    static bool takeForbiddenReference(std::string_view& raw) {
+        const std::string_view reference = raw.substr(0, 5);
+        if (!reference.starts_with("&#") || !reference.ends_with(';')) return false;
+        if (reference == "&#09;" || reference == "&#10;" || reference == "&#13;") return false;
+        raw.remove_prefix(reference.size());
+        return true;
+    }
+
     static std::string mended(std::string_view raw) {
         std::string markup;
         markup.reserve(raw.size());
         while (!raw.empty()) {
-            const char32_t c = takeCodePoint(raw);
+            const char32_t c = takeForbiddenReference(raw) ? kReplacementCharacter : takeCodePoint(raw);
             if (c == U'\r') {
                 markup += "&#13;";  // a literal one would be read as a line feed
             } else {
@@ -121,7 +131,7 @@ private:
 
 std::string markupOf(pugi::xml_node node) {
     MarkupWriter writer;
-    node.print(writer, "", pugi::format_raw | pugi::format_skip_control_chars, pugi::encoding_utf8);
+    node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return std::move(writer).finish();
 }
 

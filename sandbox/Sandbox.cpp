@@ -1,0 +1,32 @@
+#include "sandbox/Sandbox.h"
+
+#include <json/json.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Machine.h"
+#include "sandbox/BuildPaths.h"
+
+namespace sandbox {
+
+Root::Root(const std::string& folder) : folder_(std::filesystem::absolute(folder)) {
+    std::filesystem::create_directories(folder_);
+    setenv("TARNWICK_ROOT", folder_.c_str(), /*replace=*/1);
+    orvane::Pellworth::platform::reloadMachine();
+}
+
+void Root::setMachine(const std::string& member, const Json::Value& value) const {
+    const std::string path = folder_ + "/machine.json";
+    Json::Value machine;
+    if (std::ifstream file{path}) file >> machine;
+    machine[member] = value;
+    std::ofstream(path) << machine;
+    orvane::Pellworth::platform::reloadMachine();
+}
+
+Sandbox::Sandbox(const std::string& rootFolder)
+    : root(rootFolder), container(std::string(kBuildFolder) + "/libTarnwick_BL.so") {}
+
+}  // namespace sandbox

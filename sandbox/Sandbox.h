@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "sandbox/container/Container.h"
+
+namespace Json {
+class Value;
+}
+
+namespace sandbox {
+
+/// A machine under one root folder. What is written there outlives the sandbox, as it would a container.
+class Root {
+public:
+    /// Makes the folder the machine of this process, and furnishes it when it is new.
+    explicit Root(const std::string& folder);
+
+    const std::string& folder() const { return folder_; }
+
+    /// Sets a member of machine.json. The module reads that file once, when it starts.
+    void setMachine(const std::string& member, const Json::Value& value) const;
+
+private:
+    std::string folder_;
+};
+
+/// The smallest honest world around the library: a container with all its peers. One exists at a time.
+struct Sandbox {
+    explicit Sandbox(const std::string& rootFolder);
+    ~Sandbox() { container.stop(); }
+
+    /// Initializes the module.
+    int initialize() { return container.initialize(root.folder()); }
+
+    Root root;
+    Container container;
+    // The peers.
+};
+
+}  // namespace sandbox

@@ -1,0 +1,82 @@
+#include "util/xml/XMLParser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace orvane::Pellworth {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(XMLParser, RefusesWhatIsNotOneWellFormedDocumentAndKeepsTheOldOne) {
+    XMLParser parser = XMLParser::fromString("<?xml version='1.0' encoding='UTF-16'?>\n<kept/>\n");
+    for (const char* text : {"", "MethodNotFoundError", "<a>", "<a></b>", "<a/><b/>", "x<a/>", "<a/>x"}) {
+        EXPECT_FALSE(parser.initWithXMLString(text)) << text;
+    }
+    EXPECT_FALSE(parser.initWithXMLPath("/no/such/file.xml"));
+    EXPECT_EQ(parser.getXMLString(), "<kept/>");
+}
+
+TEST(XMLParser, TellsAMissingValueFromAnEmptyOne) {
+    const auto parser = XMLParser::fromString("<a id='7'> x<b>y </b><e/></a>");
+    EXPECT_EQ(parser.stringValueForXQuery("//a"), " xy ");
+    EXPECT_EQ(parser.stringValueForXQuery("a/e"), "");
+    EXPECT_EQ(parser.stringValueForXQuery("/a/missing"), std::nullopt);
+    EXPECT_EQ(parser.text("/a/@id"), "7");
+    EXPECT_FALSE(parser.getNodeForXQuery("/a/@id"));
+    EXPECT_EQ(parser.getRootNode().child("none").child("deeper").text("b"), "");
+    EXPECT_FALSE(XMLParser().nodeExistsXQuery("//a"));
+    EXPECT_FALSE(parser.nodeExistsXQuery("/a["));
+}
+
+TEST(XMLParser, ReadsChildrenAsListsMapsAndMarkup) {
+    const XMLNodePtr root =
+        XMLParser::fromString("<r>\n <d><e k='v'/></d> <a/> <a n='1'>1</a> <a>2</a> &lt;</r>").getRootNode();
+    EXPECT_THAT(root.stringValueListForXQuery("a"), ElementsAre("", "1", "2"));
+    EXPECT_THAT(root.getMapFromNode(), ElementsAre(Pair("#text", " <"), Pair("a", "1")));
+    EXPECT_EQ(root.child("d").getNodeFirstChildString(), "<e k=\"v\"/>");
+    EXPECT_EQ(root.childWithAttribute("a", "n", "1").getNodeFirstChildString(), "1");
+    EXPECT_FALSE(root.childWithAttribute("a", "n", ""));
+}
+
+TEST(XMLParser, OutsideTextCannotBreakTheMarkup) {
+    const XMLParser parser = XMLParser::withRoot("r");
+    parser.getRootNode().add("v", "</v>&\r\n").add("bad", "\x01\xFF\uFFFE").add("a><b", 1).add("n", -5).add("f", true);
+    parser.getRootNode().addAttributeToNode("q", "old").addAttributeToNode("q", "\"\n");
+
+    const auto read = XMLParser::fromString(parser.getXMLString());
+    EXPECT_THAT(read.stringValueListForXQuery("/r/*"), ElementsAre("</v>&\r\n", "\uFFFD\uFFFD\uFFFD", "-5", "true"));
+    EXPECT_THAT(read.getRootNode().getAttrsMapOfNode(), ElementsAre(Pair("q", "\"\n")));
+}
+
+TEST(XMLParser, AHandleFollowsItsElementIntoAnotherDocument) {
+    const XMLParser parser = XMLParser::withRoot("r");
+    XMLNodePtr child = XMLParser::fromString("<c><old/></c>").getRootNode();
+    parser.getRootNode().addChildToNode(child);
+    child.add("late");
+    EXPECT_EQ(parser.getXMLString(), "<r><c><old/><late/></c></r>");
+
+    EXPECT_TRUE(parser.setValueForXQuery("/r/c", "text"));
+    EXPECT_EQ(parser.getXMLString(), "<r><c>text</c></r>");
+}
+
+TEST(XMLParser, ReadsNoExternalEntity) {
+    const std::string path = testing::TempDir() + "entity.txt";
+    std::ofstream(path) << "private";
+    const auto parser = XMLParser::fromString("<!DOCTYPE a [<!ENTITY e SYSTEM 'file://" + path + "'>]><a>&e;</a>");
+    EXPECT_EQ(parser.text("/a"), "&e;");
+    std::remove(path.c_str());
+}
+
+TEST(XMLParser, RefusesEndlessNesting) {
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) text += "<a>";
+    for (int i = 0; i < 100'000; ++i) text += "</a>";
+    EXPECT_FALSE(XMLParser::fromString(text));
+}
+
+}  // namespace
+}  // namespace orvane::Pellworth
