@@ -13,12 +13,12 @@
 #include "catalog/product/ProductFwd.h"
 #include "catalog/product/ProductUpdateSessionData.h"
 #include "catalog/product/ViewModes.h"
+#include "core/vo/RequestContextVo.h"
 
 namespace orvane::Pellworth {
 
 struct BaseErrorVo;
 struct ProdPreferences;
-struct ConflictingProcessProduct;
 enum class QDWorkflowType;
 
 enum class InstallState { NotInstalled = 0, Installed = 1, UpdateAvailable = 2, NotApplicable = 3 };
@@ -135,6 +135,8 @@ public:
     bool isAppUpdateOutsideCurrentGroup() const;
     /// The product that `updatedByCode` and `updatedByVersion` name, or null.
     ProductPtr getUpdater() const;
+    /// The installed version that this QD patch applies to, as the last grouping filed it, or null.
+    ProductPtr getPatchedProduct() const;
     /// The newer version on offer whose installation would remove this one, or null.
     ProductPtr findNewerVersionUpdatingThis() const;
     /// The newer version on offer that would be installed beside this one, or null.
@@ -157,6 +159,8 @@ public:
     std::string getIncludedUpdatesText() const;
     /// The chosen install language; for a product that serves every language, all of them, joined with ",".
     std::string getInstallLanguages() const;
+    /// The product session that works on it, once that is in the registry; else null.
+    std::shared_ptr<SingleProductSession> getRegisteredProductSession() const;
     /// "install", "update", "uninstall" or empty.
     std::string_view getCurrentAction() const;
     bool isAutoInstall() const;
@@ -199,8 +203,9 @@ public:
 
     // The running or last operation
     CurrentSession currentSession;
-    std::string source = "ZELM";  ///< the panel that asked for it: "ZELM" or "QMHome"
-    std::string actionListId;     ///< names what to do after the installation
+    std::string source = RequestSource::kPanel;  ///< the panel that asked for it
+    RequestContextVo requestContext;             ///< of the request that is waiting for its session
+    std::string actionListId;                    ///< names what to do after the installation
     std::map<OperationOption, bool> operationOptions;
     std::vector<std::weak_ptr<ProductSessionData>> pendingEntries;  ///< dependencies installed along with it
     bool isBusy = false;
@@ -249,6 +254,9 @@ private:
 
     ProductList resolveDependencies() const;
 };
+
+/// Forgets the answers, title and source of a request that has been handed to its session.
+void resetSessionRequestInfo(RequestContextVo& request);
 
 /// Whether the product has an install language that its language set has no payload for.
 bool isLanguagePayloadMissing(const ProductSessionData& product);
