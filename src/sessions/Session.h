@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/RequestContextVo.h"
-#include "core/SessionQueueJob.h"
+#include "core/vo/RequestContextVo.h"
+#include "core/vo/SessionQueueJob.h"
 #include "installer/SessionRequest.h"
 
 namespace orvane::Pellworth {

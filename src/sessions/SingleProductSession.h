@@ -230,7 +230,6 @@ private:
     std::uint64_t bytesOfFinishedAssets() const;
 
     ProductList findOlderVersionsToRemove() const;
-    ProductList findInstalledPreviousVersions() const;
     ProductList getIdleOlderVersionRows() const;
     void setNewerSameBaseVersionsHidden(bool hidden) const;
 

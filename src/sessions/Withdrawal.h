@@ -12,7 +12,7 @@ void withdrawOpenQuestions(const std::shared_ptr<Session>& session);
 
 /// Withdraws everything that waits on a session that is being removed: its open questions, the pending stop, its
 /// product's pointer to it and its queue jobs. Releasing a running job starts the next one of that queue.
-/// The registries call this in removeSession.
+/// The job for the header bar belongs to the product, and stays. The registries call this in removeSession.
 void withdrawPendingWork(const std::shared_ptr<Session>& session);
 
 }  // namespace orvane::Pellworth

@@ -8,7 +8,7 @@
 
 #include "catalog/product/ProductFwd.h"
 #include "catalog/tracker/UpdatesInfo.h"
-#include "core/SessionRequestVo.h"
+#include "core/vo/SessionRequestVo.h"
 #include "framework/DeferredNotification.h"
 #include "sessions/Session.h"
 #include "sessions/SessionStates.h"
@@ -114,7 +114,7 @@ private:
     const UpdatesInfo* updateAt(std::size_t index) const;
     std::string refIdAt(std::size_t index) const;
     std::uint64_t bytesBefore(std::size_t index) const;
-    std::uint64_t halfPercentOf(std::uint64_t bytes) const;
+    int halfPercentOf(std::uint64_t bytes) const;
 };
 
 }  // namespace orvane::Pellworth

@@ -77,5 +77,7 @@ protected:
 
 /// The link offered when the application manager itself must be installed again.
 Hyperlink reinstallLink();
+/// The id of the title of a failed update or installation.
+const char* failedOperationTitle(bool isUpdate);
 
 }  // namespace orvane::Pellworth

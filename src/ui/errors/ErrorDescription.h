@@ -5,11 +5,12 @@
 namespace orvane::Pellworth {
 
 class Localizer;
+class XMLNodePtr;
 
 /// An error document read back into the display texts that the container's error dialog shows.
 struct ErrorDescription {
     /// Without a localiser every localised text reads as empty and no placeholder is filled.
-    explicit ErrorDescription(const Localizer* localizer = nullptr) : localizer_(localizer) {}
+    explicit ErrorDescription(Localizer* localizer = nullptr) : localizer_(localizer) {}
 
     bool isModal = false;
     bool isRecoverable = false;
@@ -34,15 +35,19 @@ struct ErrorDescription {
 
     /// False, with nothing changed, when the text does not parse.
     bool initFromXml(const std::string& errorXml);
+    /// The same for the document's root element.
+    void initFromNode(const XMLNodePtr& object);
 
     std::string resolveParameter(const ErrorParameter& parameter) const;
     /// Resolves the text and replaces "{0}", "{1}" and so on by the resolved parameters.
     std::string formatWithParameters(const ErrorParameter& text, const std::vector<ErrorParameter>& parameters) const;
 
 private:
+    void readTexts(const XMLNodePtr& object);
+    void readLinks(const XMLNodePtr& object);
     std::string localize(const std::string& id) const;
 
-    const Localizer* localizer_;
+    Localizer* localizer_;
 };
 
 }  // namespace orvane::Pellworth

@@ -5,12 +5,12 @@
 namespace orvane::Pellworth {
 
 struct BaseErrorVo;
-class XMLParser;
+class XMLNodePtr;
 
-/// Appends the error to the root of an "object" document.
-void buildErrorDataXml(XMLParser& document, const BaseErrorVo& error);
+/// Appends the children that describe the error, as a rule to the root of an "object" document.
+void buildErrorDataXml(const XMLNodePtr& root, const BaseErrorVo& error);
 
-/// The text of an "object" document that holds the context and the error.
-std::string buildErrorDocument(const std::string& context, const BaseErrorVo& error);
+/// The root of a new "object" document that holds the context and the error.
+XMLNodePtr buildErrorDocument(const std::string& context, const BaseErrorVo& error);
 
 }  // namespace orvane::Pellworth

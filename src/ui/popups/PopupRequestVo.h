@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vo/SessionQueueJob.h"
 #include "framework/DeferredNotification.h"
 #include "ui/Hyperlink.h"
 #include "ui/errors/BaseErrorVo.h"
@@ -107,6 +108,8 @@ struct PopupRequestVo : std::enable_shared_from_this<PopupRequestVo> {
                tertiaryButton.notification.isAbout(owner) || linkNotification.isAbout(owner);
     }
 
+    /// Its job in the queue of pop-ups; the turn sends kSendPopupToUI.
+    SessionQueueJob job();
     /// Makes every answer send nothing.
     void disarm();
 };

@@ -12,6 +12,9 @@ struct GlobalPreferences {
     std::string proxyUserName;
     std::string proxyPassword;
 
+    /// The stored preferences have been read since the start or the last reset.
+    bool loaded = false;
+
     /// Written with the document and never read back.
     std::string ktrVersion;
     /// Stored with the container's notification preferences, not in the document.
@@ -28,7 +31,7 @@ struct GlobalPreferences {
     /// Reads a "ktrPreferences" document; false, with nothing changed, when the text does not parse.
     bool readFromXml(const std::string& preferencesXml);
     /// Appends the "globalPref" section to the root of a "ktrPreferences" document.
-    void writeXml(XMLNodePtr root) const;
+    void writeXml(const XMLNodePtr& root) const;
 };
 
 }  // namespace orvane::Pellworth

@@ -53,7 +53,7 @@ struct ProdPreferences {
     /// Reads only the automatic-update section of such a document.
     void readAutoUpdatePreferences(const XMLParser& document);
     /// Appends the "prodPref" section to the root of a "ktrPreferences" document.
-    void writeXml(XMLNodePtr root) const;
+    void writeXml(const XMLNodePtr& root) const;
 
     /// Forgets everything, the install language included.
     void reset();
@@ -69,7 +69,7 @@ struct ProdPreferences {
     bool hasUnseenUpdate() const;
 
 private:
-    void writeAutoUpdatePreferences(XMLNodePtr section) const;
+    void writeAutoUpdatePreferences(const XMLNodePtr& section) const;
 
     /// The choices last read, so that a save keeps those of applications that have no entry yet.
     std::map<std::string, AppAutoUpdatePreference> storedAppPreferences_;

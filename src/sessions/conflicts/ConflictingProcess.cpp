@@ -1,0 +1,45 @@
+#include "sessions/conflicts/ConflictingProcess.h"
+
+#include "catalog/product/ProductSessionData.h"
+#include "util/FileUtils.h"
+#include "util/StringUtils.h"
+#include "util/xml/XMLNodePtr.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+void addProcess(const XMLNodePtr& root, const ConflictingProcessDefinition& process) {
+    const XMLNodePtr element = root.addChildToNode("ConflictingProcess");
+    element.addAttributeToNode("headless", process.headless)
+        .addAttributeToNode("forceKillAllowed", process.forceKillAllowed)
+        .addAttributeToNode("orvaneOwned", process.orvaneOwned)
+        .add("RegularExpression", process.regularExpression)
+        .add("ProcessDisplayName", process.processDisplayName);
+    if (!process.parentRegularExpression.empty())
+        element.add("ParentRegularExpression", process.parentRegularExpression);
+    if (!process.parentDisplayName.empty()) element.add("ParentDisplayName", process.parentDisplayName);
+    if (!process.relativePath.empty()) element.add("RelativePath", process.relativePath);
+}
+
+}  // namespace
+
+ConflictingProcessProduct::ConflictingProcessProduct(const ProductSessionData& product)
+    : prodQORCode(product.definition->code),
+      prodVersion(product.definition->version),
+      platformId(product.definition->platform) {
+    if (const LocalizedProduct* languageSet = product.localizedProduct) {
+        langSetName = languageSet->name;
+        buildType = getPackageTypeName(languageSet->installerType);
+    }
+}
+
+std::string writeConflictingProcessesFile(const std::vector<ConflictingProcessDefinition>& processes,
+                                          const std::string& folder) {
+    const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("ConflictingProcesses");
+    for (const ConflictingProcessDefinition& process : processes) addProcess(root, process);
+
+    const std::string path = FileUtils::appendPath(folder, StringUtils::createGUIDString());
+    return FileUtils::writeFile(path, root.getXMLStringOfNode()) ? path : std::string();
+}
+
+}  // namespace orvane::Pellworth

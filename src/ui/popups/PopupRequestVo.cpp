@@ -1,0 +1,31 @@
+#include "ui/popups/PopupRequestVo.h"
+
+#include <array>
+
+#include "ui/Notifications.h"
+
+namespace orvane::Pellworth {
+
+std::string_view popupStyle(PopupType type) {
+    static constexpr std::array kStyles{
+        "FullAppUpdateConfirmation", "ConflictingProcess",   "PII",
+        "PrevVersionConfirmation",   "UninstallPreferences", "FullAppUpdateConfirmationWithAdvancedOptions",
+        "ProductUnavailable",        "AppNotApplicable",     "AutoUpdateInfo",
+    };
+    const auto index = static_cast<std::size_t>(type);
+    return index < kStyles.size() ? kStyles[index] : "";
+}
+
+SessionQueueJob PopupRequestVo::job() {
+    return {QueueType::Popup, {kSendPopupToUI, *this}};
+}
+
+void PopupRequestVo::disarm() {
+    session.reset();
+    primaryButton.notification = {};
+    secondaryButton.notification = {};
+    tertiaryButton.notification = {};
+    linkNotification = {};
+}
+
+}  // namespace orvane::Pellworth
