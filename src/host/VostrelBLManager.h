@@ -37,6 +37,8 @@ public:
     std::string dispatchMessage(HostMessage message);
     /// Waits for loading and for the sessions to end, then stops the module for good.
     void finalize();
+    /// Marks the module as shutting down, and has the worker tell every session to quit.
+    void quitSessions();
 
     /// Redirects a "PropertyChange" to the container's own interface.
     std::string sendMessage(HostMessage message) const override;
@@ -97,6 +99,7 @@ private:
     void unloadUIApplet() const;
 
     void checkPanelHidden() const;
+    void deliverToUI(std::string_view message, const XMLNodePtr& wrapper) const;
     void holdForUI(std::string_view message, const XMLNodePtr& document);
     void flushPendingUIMessages();
     void reapplyCurrentFilter();

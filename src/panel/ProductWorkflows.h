@@ -6,17 +6,21 @@
 namespace orvane::Pellworth {
 
 class ProductSessionData;
+enum class RefreshTrigger;
 
 /// Resolves every product anew and sends the list.
 void resolveAndRefreshProductList();
 void resolveAndRefreshProductListLight();
 /// The light form, now or when the last session has ended.
 void refreshProductListWhenIdle();
+/// Sets one of the global data's pending-refresh flags, and closes the sessions that only an error keeps open.
+void deferUntilSessionsEnd(bool& pendingFlag);
 
-/// Stamps the refresh times and reloads the panel, now or when the last session has ended. For the worker only.
-void updateUserProfileTimestamps(bool fetchFeatureData);
+/// Fetches the feature flags, stamps the refresh times and reloads the panel, now or when the last session has ended.
+/// For the worker only.
+void updateUserProfileTimestamps();
 /// Has the container fetch the user's profile anew; its "UpdateUserProfile" then reloads the panel.
-void requestExplicitProfileRefresh();
+void requestExplicitProfileRefresh(RefreshTrigger trigger);
 
 /// Whether every system library that the product names in "CheckForOSComponents" loads.
 bool checkForOSComponents(const ProductSessionData& product);
