@@ -34,6 +34,8 @@ public:
 
     const std::string& getLocale() const { return uiLocale; }
     bool isLoaded() const { return globalState == GlobalState::DOWNLOADING_STATE; }
+    /// Neither loaded nor stopped by an error.
+    bool isLoading() const { return !isLoaded() && continueWorkflow; }
     bool isRefreshingUpdates() const { return workflowRequest.requestKind == RequestKind::UpdatesRefresh; }
 
     /// Makes the next run of the state machine a full load from its first state.

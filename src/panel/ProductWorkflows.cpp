@@ -29,18 +29,13 @@ bool isSystemLibraryAvailable(const std::string& name) {
 }  // namespace
 
 void resolveAndRefreshProductList() {
-    sendNotification(kResolveAllProductsInList, RESOLVE_FULL);
-    sendNotification(kRefreshProductsArrayList);
-}
-
-void resolveAndRefreshProductListLight() {
-    sendNotification(kResolveAllProductsInList, RESOLVE_LIGHT);
+    sendNotification(kResolveAllProductsInList, ResolveProductsFlags{.force = true});
     sendNotification(kRefreshProductsArrayList);
 }
 
 void refreshProductListWhenIdle() {
     if (!allSessions().areAllSessionsIdle()) return deferUntilSessionsEnd(globalData().productListRefreshPending);
-    resolveAndRefreshProductListLight();
+    resolveAndRefreshProductList();
 }
 
 void deferUntilSessionsEnd(bool& pendingFlag) {
@@ -68,7 +63,8 @@ bool checkForOSComponents(const ProductSessionData& product) {
     const ProductDefinition& definition = *product.definition;
     for (const std::string& name : StringUtils::split(definition.getCustomEntryValue("CheckForOSComponents"), ",")) {
         if (name.empty()) continue;
-        log.trace("Checking that required component '%s' for installing %s is available.", name, definition.displayName);
+        log.trace("Checking that required component '%s' for installing %s is available.", name,
+                  definition.displayName);
         if (!isSystemLibraryAvailable(name)) {
             log.error("Required component '%s' for installing %s is unavailable!", name, definition.displayName);
             return false;
@@ -93,7 +89,7 @@ void refreshProductSessionData(ProductSessionData& product) {
     }
 
     product.updateData.collectChannelsForProduct(product.installedProductCodes);
-    if (!product.updateData.recommendingChannels.empty()) {
+    if (product.updateData.includedUpdateCount() > 0) {
         product.installState = InstallState::UpdateAvailable;
         product.updateCompleted = false;
     }

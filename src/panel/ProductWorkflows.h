@@ -10,8 +10,7 @@ enum class RefreshTrigger;
 
 /// Resolves every product anew and sends the list.
 void resolveAndRefreshProductList();
-void resolveAndRefreshProductListLight();
-/// The light form, now or when the last session has ended.
+/// The same, now or when the last session has ended.
 void refreshProductListWhenIdle();
 /// Sets one of the global data's pending-refresh flags, and closes the sessions that only an error keeps open.
 void deferUntilSessionsEnd(bool& pendingFlag);

@@ -19,9 +19,9 @@ XMLNodePtr proxyErrorDocument() {
     GenericFatalErrorVo error;
     error.errType = kProxyCredentialsNeededCode;
     error.errCode = kProxyCredentialsNeededCode;
-    XMLParser document = XMLParser::withRoot("object");
-    buildErrorDataXml(document, error);
-    return document.getRootNode();
+    const XMLNodePtr object = XMLParser::withRoot("object").getRootNode();
+    buildErrorDataXml(object, error);
+    return object;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool canRefreshLocally() {
 void refreshInstalledProducts(const MessageDataVo& /*message*/) {
     if (!canRefreshLocally()) return;
 
-    sendNotification(kResolveAllProductsInList, RESOLVE_FULL);
+    sendNotification(kResolveAllProductsInList, ResolveProductsFlags{.force = true});
     if (!allSessions().areAllSessionsIdle()) deferUntilSessionsEnd(globalData().productListRefreshPending);
     sendNotification(kRefreshProductsArrayList, ProductListRefreshFlags{.fullRefresh = true, .fullAppsRefresh = true});
 
