@@ -44,9 +44,6 @@ public:
     /// After a completed load: no trigger, and the daily interval.
     void resetRefreshSchedule();
 
-    /// The address as the local configuration redirects it.
-    std::string applyHostRedirections(const std::string& url) const;
-
     /// The personalised content of the banner; empty when there is none. With `refetch` no cache is used.
     std::string getBannerData(bool refetch);
 

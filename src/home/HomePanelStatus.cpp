@@ -23,7 +23,7 @@ void sendStatusToQMHome(const ProductSessionData* product, std::string_view stat
     if (product != nullptr && status == HomePanelStatus::kAppIncompatible) {
         const ProductDefinition& definition = *product->definition;
         const auto& failing = definition.failingRequirementTypes;
-        change.add("incompatibility_details", definition.incompatibilityMessage)
+        change.add("incompatibility_details", definition.hardwareFailureText)
             .add("failingList", StringUtils::join({failing.begin(), failing.end()}, ","));
     }
     sendNotification(kQMHomeResponse, document.getXMLString());

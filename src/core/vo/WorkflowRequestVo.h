@@ -11,8 +11,6 @@ struct WorkflowRequestVo {
     RequestKind requestKind = RequestKind::FullLoad;
     /// The interface layer is to use what it knows, without asking the update service.
     bool skipUpdateCheck = false;
-    /// A product session asks, having completed its own check for updates.
-    bool afterUpdateCheck = false;
     /// Sent when the refresh has ended, well or badly.
     DeferredNotification tag;
 };
