@@ -1,38 +1,51 @@
 #pragma once
 
+#include <string>
+
+#include "catalog/product/ProductFwd.h"
 #include "framework/Notification.h"
 
 namespace orvane::Pellworth {
 
 struct MessageDataVo;
-class ProductSessionData;
-struct ResolveLanguageRequest;
 
 struct ResolveProductsFlags {
-    /// Also resolves a product that was just installed.
+    /// Resolve even the products that have just been installed.
     bool force = false;
 };
 
-/// The defaults are what a send without a body means.
+struct ResolveLanguageRequest {
+    ProductPtr product;
+    /// Resolve it even when it has just been installed.
+    bool force = false;
+    /// Empty for the panel's install language.
+    std::string language;
+};
+
 struct ProductListRefreshFlags {
-    /// Otherwise only the products that are not busy are listed.
+    /// When false, busy products are left out and the user interface keeps their rows.
     bool fullRefresh = true;
-    /// Sends the desktop notifications about updates before the list.
+    /// Announce new versions and updates on the desktop first.
     bool notifyUpdatesFirst = false;
+    /// The list follows a complete reload, and so brings the feature flags and the interface's own preferences.
     bool fullAppsRefresh = false;
 };
 
-// The catalogue, the icons and the user context.
+// The catalogue.
 inline constexpr NotificationName<> kFetchAvailableProducts{"FETCH_AVAILABLE_PRODUCTS"};
 inline constexpr NotificationName<> kParseAvailableProducts{"PARSE_AVAILABLE_PRODUCTS"};
+
+// Icons.
 inline constexpr NotificationName<> kPrefetchProductsIcons{"PREFETCH_PRODUCTS_ICONS"};
 inline constexpr NotificationName<MessageDataVo> kIconsPrefetchResult{"ICONS_PREFETCH_RESULT"};
 inline constexpr NotificationName<> kInvalidateIconsEtag{"INVALIDATE_ICONS_ETAG_COMMAND"};
+
+// User contexts.
 inline constexpr NotificationName<> kPrefetchUserContext{"PREFETCH_USER_CONTEXT_COMMAND"};
 inline constexpr NotificationName<MessageDataVo> kPrefetchUserContextCallback{"PREFETCH_USER_CONTEXT_CALLBACK"};
-inline constexpr NotificationName<> kParseUserContext{"PARSE_USER_CONTEXT_COMMAND"};
+inline constexpr NotificationName<MessageDataVo> kParseUserContext{"PARSE_USER_CONTEXT_COMMAND"};
 
-// Choosing each product's language and install state.
+// Install languages, install states and dependencies.
 inline constexpr OptionalBodyName<ResolveProductsFlags> kResolveAllProductsInList{
     "RESOLVE_ALL_PRODUCTS_IN_LIST_COMMAND"};
 inline constexpr NotificationName<> kResolveAllStandalonePatches{"RESOLVE_ALL_STANDALONE_PATCHES_COMMAND"};
@@ -42,7 +55,7 @@ inline constexpr NotificationName<ResolveLanguageRequest> kResolveInstallLanguag
 inline constexpr NotificationName<ProductSessionData> kResolveDependenciesForSingleProduct{
     "RESOLVE_DEPENDENCIES_FOR_SINGLE_PRODUCT_COMMAND"};
 
-// What the user interface shows.
+// What the user sees.
 inline constexpr OptionalBodyName<ProductListRefreshFlags> kRefreshProductsArrayList{
     "REFRESH_PRODUCTS_ARRAY_LIST_COMMAND"};
 inline constexpr NotificationName<> kRefreshBanner{"REFRESH_BANNER_COMMAND"};

@@ -57,6 +57,12 @@ public:
         return body_.has_value() ? &body<Body>() : nullptr;
     }
 
+    /// A copy of the body of an OptionalBodyName, or a default one.
+    template <typename Body>
+    Body bodyOrDefault() const {
+        return body_.has_value() ? body<Body>() : Body{};
+    }
+
 private:
     std::string_view name_;
     std::any body_;

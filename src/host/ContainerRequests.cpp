@@ -32,6 +32,13 @@ void fetchYBNData() {
     moduleManager().postToContainer("fetchYBNData");
 }
 
+std::string getDataforService(std::string_view service, ServiceData wanted) {
+    const XMLNodePtr request = XMLNodePtr::createNodeWithNameAndValue("Service");
+    request.add("name", service);
+    if (wanted == ServiceData::Error) request.add("error", true);
+    return moduleManager().sendToContainer("getDataforService", request.getXMLStringOfNode());
+}
+
 std::string buildObserversListXml(const std::vector<ObserverRegistration>& observers,
                                   std::string_view handlerNamespace) {
     const XMLNodePtr data = XMLParser::withRoot("data").getRootNode();

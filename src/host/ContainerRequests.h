@@ -17,6 +17,11 @@ void showContainerWindow();
 /// Asks for the user's feature flags, which arrive as "UserContextData".
 void fetchYBNData();
 
+enum class ServiceData { Reply, Error };
+
+/// What the container got when it last called a service on the panel's behalf; empty when it has nothing.
+std::string getDataforService(std::string_view service, ServiceData wanted = ServiceData::Reply);
+
 /// One kind of server notification.
 struct ObserverRegistration {
     std::string_view type;
@@ -24,7 +29,8 @@ struct ObserverRegistration {
 };
 
 /// The document that subscribes to server notifications, which then arrive as messages named `handlerNamespace`.
-std::string buildObserversListXml(const std::vector<ObserverRegistration>& observers, std::string_view handlerNamespace);
+std::string buildObserversListXml(const std::vector<ObserverRegistration>& observers,
+                                  std::string_view handlerNamespace);
 
 /// The "User-Agent" of the module's service requests.
 std::string getClientVersionString();

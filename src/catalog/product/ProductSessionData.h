@@ -68,6 +68,8 @@ public:
 
     bool hasViewMode(ViewModeId id) const { return viewMode && viewMode->getModeId() == id; }
     bool hasEligibilityBit(EligibilityBit bit) const { return (eligibilityBits & static_cast<unsigned>(bit)) != 0; }
+    /// Whether resolving must leave it alone: it is in use, or was just installed and the resolution is not forced.
+    bool keepsItsLanguage(bool force) const { return isBusy || olderVersionBusy || (justInstalled && !force); }
     bool isApplicable() const { return installState != InstallState::NotApplicable; }
     bool isInstalledOrUpdatable() const { return isApplicable() && installState != InstallState::NotInstalled; }
     /// Whether it is offered in place of, or beside, an installed older version.

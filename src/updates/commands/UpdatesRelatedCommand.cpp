@@ -1,0 +1,65 @@
+#include "updates/commands/UpdatesRelatedCommand.h"
+
+#include "catalog/container/ProductsContainer.h"
+#include "catalog/tracker/UpdatesInfoContainer.h"
+#include "core/CommandLineProxy.h"
+#include "core/GlobalSessionProxy.h"
+#include "core/Notifications.h"
+#include "core/vo/MessageDataVo.h"
+#include "installer/VostrelIL.h"
+#include "updates/Notifications.h"
+#include "util/Log.h"
+#include "util/xml/XMLParser.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+constexpr Logger log{"UpdatesRelatedCommand"};
+
+void fetchAvailableUpdates() {
+    GlobalSessionProxy& session = globalSession();
+    const bool skipCheck = session.isRefreshingUpdates() ? session.workflowRequest.skipUpdateCheck
+                                                         : commandLine().getValue("noCFU") == "true";
+    VostrelIL::getInstance().performSessionJob(WqdArgs::job(session.sessionData.getUpdateSessionId(), "checkForUpdates")
+                                                   .add("skipCFU", skipCheck ? "true" : "false"));
+}
+
+/// Without a tracker the load goes on with the one from before, if any.
+void handleUpdatesFetchResult(const MessageDataVo& message) {
+    std::optional<std::string> tracker =
+        XMLParser::fromString(message.xmlData).stringValueForXQuery("/output/wbuTracker");
+    const bool found = tracker.has_value();
+    if (found) {
+        globalSession().updatesInfo->trackerXml = std::move(*tracker);
+    } else {
+        log.warn("No updates related data in response from IL!");
+    }
+    sendNotification(kAvailableUpdatesFetched);
+    if (!found) GlobalSessionProxy::sendUpdaterCoreInitErrorAnalytics({});
+}
+
+void parseAvailableUpdates() {
+    UpdatesInfoContainer& updates = *globalSession().updatesInfo;
+    updates.clear();
+    const XMLParser tracker = XMLParser::fromString(updates.trackerXml);
+    for (const XMLNodePtr& updateRef : tracker.getNodeListForXQuery("/Updates/UpdateRef"))
+        updates.addUpdateRef(updateRef);
+    globalSession().products->createStandAlonePatchProducts(updates);
+}
+
+}  // namespace
+
+UpdatesRelatedCommand::UpdatesRelatedCommand()
+    : BaseCommand({{kFetchAvailableUpdates, Handler::Fetch},
+                   {kUpdatesFetchResult, Handler::FetchResult},
+                   {kParseAvailableUpdates, Handler::Parse}}) {}
+
+void UpdatesRelatedCommand::execute(const Notification& notification) {
+    switch (getNotificationId<Handler>(notification)) {
+        case Handler::Fetch: return fetchAvailableUpdates();
+        case Handler::FetchResult: return handleUpdatesFetchResult(notification.body<MessageDataVo>());
+        case Handler::Parse: return parseAvailableUpdates();
+    }
+}
+
+}  // namespace orvane::Pellworth
