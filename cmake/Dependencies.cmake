@@ -11,7 +11,6 @@ find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(cryptopp REQUIRED IMPORTED_TARGET libcrypto++)
 pkg_check_modules(jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)
-pkg_check_modules(libproxy REQUIRED IMPORTED_TARGET libproxy-1.0)
 
 # For the sandbox and the tests only.
 find_package(CLI11 REQUIRED)

@@ -21,7 +21,7 @@ public:
     /// Looks in the folder (when empty, in "QDBox" beside the executable's folder), then in the maker's common one.
     explicit QDTVBInterfaceHelper(const std::string& folder = {});
 
-    int setLogger(HostLogger logger, int level) const;
+    int setLogger(HostLogFn logger, int level) const;
 
     bool getProductInstallStatus(const std::string& code, const std::string& version, const std::string& platform,
                                  const std::string& installLanguage = {}, InstallScope scope = InstallScope::Any) const;

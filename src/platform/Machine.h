@@ -8,6 +8,9 @@
 
 namespace orvane::Pellworth::platform {
 
+inline constexpr const char* kSystemPoliciesKey =
+    R"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Policies\System)";
+
 struct OSVersion {
     unsigned majorVersion = 0;
     unsigned minorVersion = 0;
@@ -42,8 +45,7 @@ struct Machine {
     bool administrator = false;
 
     /// Key, such as "HKEY_CURRENT_USER\Software\Orvane\Moxel", to its values.
-    std::map<std::string, Table, std::less<>> registry{
-        {R"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Policies\System)", {{"EnableLUA", "1"}}}};
+    std::map<std::string, Table, std::less<>> registry{{kSystemPoliciesKey, {{"EnableLUA", "1"}}}};
     /// Product code of an installer package to its installed version.
     Table installerPackages;
 

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -44,11 +43,10 @@ public:
     /// The text of the last message of a channel that broke.
     static constexpr std::string_view kTerminateChannel = "Terminate channel";
 
-    CommBridge();
     ~CommBridge();
 
     /// Creates the pipes and waits for the peer. `onReceive` is called after each message has been queued, always on
-    /// the listener thread and without the business lock; it must not close or initialise the bridge.
+    /// the listener thread and without the business lock; it may use only the queue and isRunning().
     Result initCommBridge(const std::string& name, std::function<void()> onReceive);
     Result sendMessage(const PipePacket& packet);
     /// Closes the pipes. No callback runs once this has returned.
@@ -59,16 +57,15 @@ public:
     CommBridgeMessageQueue& receivedMessages() { return received_; }
 
 private:
-    struct Pipes;
-
     Result connect(const std::string& name);
     void listenerThread();
     void deliver(PipePacket packet);
     void closePipes();
 
-    /// Serialises initialisation, sends and closing. The listener's own work never takes it.
+    /// Serialises initialisation, sends and closing. The listener never takes it.
     std::mutex bridgeLock_;
-    std::unique_ptr<Pipes> pipes_;
+    platform::Pipe inPipe_;
+    platform::Pipe outPipe_;
     std::atomic<bool> running_ = false;
     std::function<void()> onReceive_;
     CommBridgeMessageQueue received_;
