@@ -1,10 +1,9 @@
 #pragma once
 
-#include <tarnwick/applet.h>
-
 #include <string>
 #include <vector>
 
+#include "tarnwick/applet.h"
 #include "util/NativeLibrary.h"
 
 namespace orvane::Pellworth {

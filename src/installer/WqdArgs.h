@@ -9,6 +9,7 @@
 namespace orvane::Pellworth {
 
 /// The command document of a request to the interface layer: one element for each argument, in the order added.
+/// A copy shares the document.
 ///
 ///     layer.performSessionJob(WqdArgs::job(key, "installUpdates").addList("updates", "refid", ids));
 class WqdArgs {
@@ -17,7 +18,7 @@ public:
     /// A session job that begins, as most do, with `SessionKey` and `operation`.
     static WqdArgs job(std::string_view sessionKey, std::string_view operation);
 
-    WqdArgs& add(const char* name, std::string_view value);
+    WqdArgs& add(const char* name, const XMLValue& value);
     /// Adds nothing for an empty value.
     WqdArgs& addIfSet(const char* name, std::string_view value);
     /// Adds an element that holds one `entryName` element for each entry.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "installer/database/SQLiteWrapper.h"
+#include "installer/database/TVBTypes.h"
+
+namespace orvane::Pellworth {
+
+/// The conditions that pick one product's rows.
+SQLiteWrapper::Columns buildProductWhereMap(const TvbProduct& product);
+
+/// One connection to an installed-products database whose schema is current.
+class TVBSqlite {
+public:
+    explicit TVBSqlite(std::string path) : tables_(std::move(path)) {}
+
+    /// Opens the file and creates or upgrades its schema, which needs write access. A newer schema is left as it is.
+    TvbError open(SQLiteWrapper::Access access);
+
+    TvbAnswer selectProductMetaInfo(const TvbProduct& product, MetaKey key);
+
+    /// Keeps the writes of `work` only when it returns true.
+    TvbError inTransaction(const std::function<bool()>& work);
+    SQLiteWrapper& tables() { return tables_; }
+
+private:
+    TvbError createOrUpdateTVBDbSchema();
+    /// 0 when the database does not say.
+    std::optional<std::int64_t> readSchemaVersion();
+    bool writeSchemaVersion();
+    TvbError changeSchema(const std::vector<std::string>& statements);
+    bool execute(const std::string& statement);
+    TvbError lastFailure() const;
+
+    SQLiteWrapper tables_;
+};
+
+}  // namespace orvane::Pellworth
