@@ -1,0 +1,95 @@
+#include "ui/commands/GlobalErrorHandlers.h"
+
+#include "core/GlobalDataProxy.h"
+#include "core/GlobalSessionProxy.h"
+#include "core/Notifications.h"
+#include "host/VostrelBLManager.h"
+#include "panel/StatusMessages.h"
+#include "ui/Notifications.h"
+#include "ui/errors/DownloadErrorVo.h"
+#include "ui/errors/ErrorDocument.h"
+#include "ui/errors/GenericFatalErrorVo.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+void showGlobalError(const BaseErrorVo& error, UIUpdateOptions options) {
+    moduleManager().sendPropertyChange("vostrelErrorGlobal", buildErrorDocument("", error), options);
+    if (error.showScrim) {
+        moduleManager().container.client.showAlert({.visibilityState = AlertData::VisibilityState::NoNetwork,
+                                                    .isModal = true,
+                                                    .onActionMessage = "OnPebrelErrorClose"});
+    }
+    globalSession().sendLoadingErrorAnalytics(error);
+}
+
+void prepareProxyRetry() {
+    globalSession().sessionData.proxyDialogue = {.continueNotification =
+                                                     DeferredNotification(kGlobalErrorRetryHandler)};
+    moduleManager().container.showProxyDialog();
+}
+
+void reportDownloadError(const std::string& errorXml) {
+    DownloadErrorVo error;
+    error.initFromErrorXml(errorXml);
+
+    const bool needsCredentials = error.errCategory == ErrCategory::AuthProxy;
+    if (needsCredentials) prepareProxyRetry();
+    showGlobalError(error, {});
+    if (!needsCredentials && globalData().refreshTrigger == RefreshTrigger::Periodic) {
+        globalData().advanceRefreshInterval();
+    }
+}
+
+void reportFatalError(const std::string* errorXml) {
+    GenericFatalErrorVo error;
+    error.initFromErrorXml(errorXml != nullptr ? *errorXml : "", FatalErrorKind::GlobalErrorType);
+    showGlobalError(error, {.notifyHomePanel = moduleManager().homePanelConnected});
+}
+
+}  // namespace
+
+DownloadErrorHandler::DownloadErrorHandler() : BaseCommand(kDownloadErrorHandler) {}
+
+// A refresh of the updates runs behind a list that is still good, so its failures are not shown.
+void DownloadErrorHandler::execute(const Notification& notification) {
+    GlobalSessionProxy& load = globalSession();
+    if (!load.isRefreshingUpdates()) {
+        reportDownloadError(notification.body<std::string>());
+        load.continueWorkflow = false;
+    }
+    load.closeUpdaterCore();
+}
+
+GlobalErrorHandler::GlobalErrorHandler() : BaseCommand(kGlobalErrorHandler) {}
+
+void GlobalErrorHandler::execute(const Notification& notification) {
+    GlobalSessionProxy& load = globalSession();
+    if (!load.isRefreshingUpdates()) {
+        reportFatalError(notification.optionalBody<std::string>());
+        load.continueWorkflow = false;
+    }
+    load.workflowManagerEnabled = false;
+    load.closeUpdaterCore();
+}
+
+GlobalErrorRetryHandler::GlobalErrorRetryHandler() : BaseCommand(kGlobalErrorRetryHandler) {}
+
+void GlobalErrorRetryHandler::execute(const Notification&) {
+    GlobalSessionProxy& load = globalSession();
+    load.continueWorkflow = true;
+    load.workflowManagerEnabled = true;
+
+    ContainerClientHolder& container = moduleManager().container;
+    container.clearPinError();
+    sendProductsInfoToUI(/*isPanelLoading=*/true);
+    container.disableQuit(/*force=*/false);
+    container.disableSignOut();
+
+    if (load.globalState == GlobalState::FETCHING_ALL_PRODUCTS_INFORMATION_STATE) {
+        load.globalState = GlobalState::FETCH_ALL_PRODUCTS_INFORMATION_STATE;
+    }
+    sendNotification(kExecuteWorkflow);
+}
+
+}  // namespace orvane::Pellworth

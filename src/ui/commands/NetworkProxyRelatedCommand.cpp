@@ -1,0 +1,49 @@
+#include "ui/commands/NetworkProxyRelatedCommand.h"
+
+#include <utility>
+
+#include "core/GlobalSessionProxy.h"
+#include "core/vo/MessageDataVo.h"
+#include "panel/PreferenceStore.h"
+#include "ui/Notifications.h"
+#include "util/Log.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+constexpr Logger log{"NetworkProxyRelatedCommand"};
+
+enum class Handler { CredentialsUpdated, InputCancelled };
+
+/// Each dialog has at most one follow-up.
+ProxyDialogueVo takeDialogue() {
+    return std::exchange(globalSession().sessionData.proxyDialogue, {});
+}
+
+void handleCredentialsUpdated(const MessageDataVo& message) {
+    applyProxyPreferences(message.xmlData);
+    if (!takeDialogue().continueNotification.send()) {
+        log.warn("Continue Proxy notification not sent as this may be from differnt pannel.");
+    }
+}
+
+void handleInputCancelled() {
+    if (!takeDialogue().cancelNotification.send())
+        log.warn("Cancel notification not sent because of insufficient data");
+}
+
+}  // namespace
+
+// The dispatcher sends each answer under the name of the other.
+NetworkProxyRelatedCommand::NetworkProxyRelatedCommand()
+    : BaseCommand({{kProxyPopUpCancelSignal, Handler::CredentialsUpdated},
+                   {kProxyCredentialContinueClicked, Handler::InputCancelled}}) {}
+
+void NetworkProxyRelatedCommand::execute(const Notification& notification) {
+    switch (getNotificationId<Handler>(notification)) {
+        case Handler::CredentialsUpdated: return handleCredentialsUpdated(notification.body<MessageDataVo>());
+        case Handler::InputCancelled: return handleInputCancelled();
+    }
+}
+
+}  // namespace orvane::Pellworth

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orvane::Pellworth {
+
+/// The key of the switch for the operating system's notifications, which is kept outside the preference document.
+inline constexpr const char* kShowTrayNotificationsKey = "apps.general.showTrayNotifications";
+
+/// Fills the global session's preferences from the store, or gives a new user the defaults and stores them.
+void loadPreferences();
+
+/// Call this before changing a preference. Until the load has come, the records hold defaults, and a save would
+/// overwrite the user's document with them.
+void ensurePreferencesLoaded();
+
+/// Stores the preference document; a failure is raised as an error of the whole panel.
+void savePreferencesOrRaiseError();
+
+}  // namespace orvane::Pellworth
