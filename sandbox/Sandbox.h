@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sandbox/container/Container.h"
+#include "sandbox/ui/UserInterface.h"
 
 namespace Json {
 class Value;
@@ -36,6 +37,7 @@ struct Sandbox {
     Root root;
     Container container;
     // The peers.
+    UserInterface ui{container};
 };
 
 }  // namespace sandbox

@@ -25,6 +25,18 @@ Entry Scenario::await(const Match& match, size_t from) {
     throw std::runtime_error("Never came: " + match.description());
 }
 
+Row Scenario::awaitRow(const std::string& contextOrCode, const std::string& mode) {
+    const auto view = ui().waitUntil([&](const View& seen) { return seen.shows(contextOrCode, mode); });
+    if (!view) throw std::runtime_error("Never shown: " + contextOrCode + " in the mode " + mode);
+    return *view->find(contextOrCode);
+}
+
+Popup Scenario::awaitPopup() {
+    const auto view = ui().waitUntil([](const View& seen) { return !seen.popups.empty(); });
+    if (!view) throw std::runtime_error("No dialog was shown");
+    return view->popups.front();
+}
+
 size_t Scenario::settledCount(const Match& match, size_t from) {
     container().settle();
     return transcript().count(match, from);

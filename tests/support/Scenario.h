@@ -22,11 +22,17 @@ protected:
     Container& container() { return world_->container; }
     Transcript& transcript() { return world_->container.transcript(); }
 
+    UserInterface& ui() { return world_->ui; }
+
     /// Unloads the library and loads it into a new container on the same machine, not yet initialized.
     void restart();
 
     /// The first matching message at or after `from`. When none comes, the test ends there.
     Entry await(const Match& match, size_t from = 0);
+    /// The row with this context or product code, once it is in this mode.
+    Row awaitRow(const std::string& contextOrCode, const std::string& mode);
+    /// The oldest dialog that has not been answered.
+    Popup awaitPopup();
     /// The index that the next message will have.
     size_t mark() { return transcript().size(); }
     /// How many messages have matched, once everything has come to rest.
