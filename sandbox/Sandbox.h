@@ -4,6 +4,7 @@
 
 #include "sandbox/container/Container.h"
 #include "sandbox/ui/UserInterface.h"
+#include "sandbox/host/HostServices.h"
 
 namespace Json {
 class Value;
@@ -38,6 +39,7 @@ struct Sandbox {
     Container container;
     // The peers.
     UserInterface ui{container};
+    HostServices host{container, root.folder()};
 };
 
 }  // namespace sandbox

@@ -1,0 +1,18 @@
+#include "sandbox/host/HostServices.h"
+
+#include <initializer_list>
+
+#include "sandbox/container/Container.h"
+
+namespace sandbox {
+
+HostServices::HostServices(Container& container, const std::string& rootFolder)
+    : account(container), commandCenter(container), preferences(rootFolder + "/container"), recipients(container) {
+    // The command centre comes first: it relays messages whose names the container knows too.
+    for (Peer* peer : std::initializer_list<Peer*>{&commandCenter, &services, &account, &preferences, &localization,
+                                                   &elevation, &recipients}) {
+        container.attach(*peer);
+    }
+}
+
+}  // namespace sandbox

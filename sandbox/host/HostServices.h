@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "sandbox/host/Account.h"
+#include "sandbox/host/CommandCenter.h"
+#include "sandbox/host/ContainerServices.h"
+#include "sandbox/host/ElevationExtension.h"
+#include "sandbox/host/LocalizationExtension.h"
+#include "sandbox/host/PreferencesExtension.h"
+#include "sandbox/host/Recipients.h"
+
+namespace sandbox {
+
+class Container;
+
+/// The container's own services and its extensions, attached to it.
+struct HostServices {
+    HostServices(Container& container, const std::string& rootFolder);
+
+    ContainerServices services;
+    Account account;
+    CommandCenter commandCenter;
+    PreferencesExtension preferences;
+    LocalizationExtension localization;
+    ElevationExtension elevation;
+    Recipients recipients;
+};
+
+}  // namespace sandbox
