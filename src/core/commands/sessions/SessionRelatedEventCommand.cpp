@@ -1,0 +1,154 @@
+#include "core/commands/sessions/SessionRelatedEventCommand.h"
+
+#include <utility>
+
+#include "catalog/Notifications.h"
+#include "catalog/product/ProductSessionData.h"
+#include "core/GlobalDataProxy.h"
+#include "core/GlobalSessionProxy.h"
+#include "core/Notifications.h"
+#include "core/vo/RequestSource.h"
+#include "core/vo/SessionNotificationVo.h"
+#include "host/VostrelBLManager.h"
+#include "install/Notifications.h"
+#include "sessions/AllSessionsDataProxy.h"
+#include "sessions/Notifications.h"
+#include "sessions/ProductsSessionProxy.h"
+#include "sessions/product/SingleProductSession.h"
+#include "ui/InstallationCompleteRequest.h"
+#include "ui/Notifications.h"
+#include "updates/AllUpdateSessionsProxy.h"
+#include "updates/Notifications.h"
+#include "updates/SingleUpdateSession.h"
+#include "util/Log.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+constexpr Logger log{"SessionRelatedEventCommand"};
+
+enum class Handler { Start, Stop, Quit, Cancel, CloseErrorStates, RetryRecoverable };
+
+/// A visit may end any session, or all of them, so each is looked up anew.
+template <typename Registry, typename Visitor>
+void forEachSession(const Registry& registry, Visitor visit) {
+    for (const std::string& key : registry.getSessionKeys()) {
+        if (const auto session = registry.getSession(key)) visit(*session);
+    }
+}
+
+void handleSessionStart() {
+    log.trace("SESSION_START_NOTIFICATION_CMD command received.");
+    moduleManager().container.disableSignOut();
+}
+
+void handleSessionStop() {
+    log.trace("SESSION_CLOSE_NOTIFICATION_CMD command received.");
+    moduleManager().container.enableSignOut();
+
+    GlobalDataProxy& data = globalData();
+    if (!data.shuttingDown && allSessions().areAllSessionsIdle()) {
+        if (std::exchange(data.refreshPending, false)) {
+            // The load takes up the waiting requests at its end.
+            data.resetPending = true;
+            return sendNotification(kStartTarnwickWorkflow);
+        }
+        if (std::exchange(data.updatesRefreshPending, false)) {
+            globalSession().startUpdatesRefresh({.skipUpdateCheck = true});
+        } else if (std::exchange(data.productListRefreshPending, false)) {
+            sendNotification(kResolveAllProductsInList, ResolveAllProductsFlags{.force = true});
+            sendNotification(kRefreshProductsArrayList);
+        }
+    }
+    sendNotification(kProcessInputDownloadRequest);
+    sendNotification(kInstallationComplete, InstallationCompleteRequest{});
+}
+
+bool isAnythingToClose() {
+    if (!allSessions().areAllSessionsIdle()) return true;
+    log.trace("All apps sessions are already closed.");
+    return false;
+}
+
+/// The home panel ends its own sessions, and a hidden product's goes on until the module shuts down.
+void cancelSession(const Session& session) {
+    ProductSessionData& product = *session.productData;
+    if (!product.isBusy || product.source == RequestSource::kHomePanel) return;
+    if (product.isHiddenProduct() && !globalData().shuttingDown) return;
+    // TODO: handleCancelClickAction({}, &product);
+}
+
+void handleSessionsCancelInitiate() {
+    log.trace("SESSIONS_CANCEL_INITIATE_CMD command received.");
+    if (!isAnythingToClose()) return;
+    forEachSession(productSessions(), cancelSession);
+    forEachSession(updateSessions(), cancelSession);
+}
+
+void handleSessionsQuitInitiate() {
+    log.trace("SESSIONS_QUIT_INITIATE_CMD command received.");
+    if (!isAnythingToClose()) return;
+    productSessions().closing = true;
+    updateSessions().closing = true;
+    handleSessionsCancelInitiate();
+}
+
+void closeProductSessionInError(SingleProductSession& session) {
+    if (!session.productData->isBusy || session.runStatus == RunStatus::Running) return;
+    if (session.isQDSession()) return sendNotification(kCancelQDProductOperation, session);
+    if (!session.isUninstallWorkflow()) return sendNotification(kProductCancelClicked, session);
+
+    if (session.uninstallState() == UninstallState::UNINSTALLING) {
+        session.setUninstallState(UninstallState::UNISTALL_CANCEL_ERROR_SESSIONS);
+    }
+    sendNotification(kEndUninstallWorkflow, session);
+}
+
+void closeUpdateSessionInError(SingleUpdateSession& session) {
+    if (!session.productData->isBusy || session.runFlag == UpdateRunFlag::Running) return;
+    sendNotification(kUpdateSessionCancel, SessionNotificationVo{session.shared()});
+}
+
+void closeErrorStateSessions() {
+    forEachSession(productSessions(), closeProductSessionInError);
+    forEachSession(updateSessions(), closeUpdateSessionInError);
+}
+
+void retryProductSession(SingleProductSession& session) {
+    if (session.runStatus != RunStatus::Interrupted && session.runStatus != RunStatus::Recoverable) return;
+    if (session.isQDSession()) return sendNotification(kHandleQDErrorRetry, session);
+    sendNotification(kProductRetryButtonClicked, std::string(session.productData->key));
+}
+
+void retryUpdateSession(SingleUpdateSession& session) {
+    if (session.runFlag == UpdateRunFlag::AutoRetrying) sendNotification(kHandleUpdateErrorRetry, session);
+}
+
+void retryAutoRecoverableSessions() {
+    log.trace("RETRY_AUTO_RECOVERABLE_SESSIONS_CMD command received.");
+    forEachSession(productSessions(), retryProductSession);
+    forEachSession(updateSessions(), retryUpdateSession);
+}
+
+}  // namespace
+
+SessionRelatedEventCommand::SessionRelatedEventCommand()
+    : BaseCommand({{kSessionStart, Handler::Start},
+                   {kSessionStop, Handler::Stop},
+                   {kSessionsQuitInitiate, Handler::Quit},
+                   {kSessionsCancelInitiate, Handler::Cancel},
+                   {kCloseErrorStateSessions, Handler::CloseErrorStates},
+                   {kRetryAutoRecoverableSessions, Handler::RetryRecoverable}}) {}
+
+void SessionRelatedEventCommand::execute(const Notification& notification) {
+    switch (getNotificationId<Handler>(notification)) {
+        case Handler::Start: return handleSessionStart();
+        case Handler::Stop: return handleSessionStop();
+        case Handler::Quit: return handleSessionsQuitInitiate();
+        case Handler::Cancel: return handleSessionsCancelInitiate();
+        case Handler::CloseErrorStates: return closeErrorStateSessions();
+        case Handler::RetryRecoverable: return retryAutoRecoverableSessions();
+    }
+}
+
+}  // namespace orvane::Pellworth
