@@ -22,7 +22,7 @@ void resetForLoad() {
     globalData().resetPending = false;
     pause(kPauseBeforeReset);
     sendNotification(kResetAllData);
-    sendProductsInfoToUI(/*loading=*/true);
+    sendProductsInfoToUI(/*isPanelLoading=*/true);
     globalSession().resetWorkflowState();
 }
 

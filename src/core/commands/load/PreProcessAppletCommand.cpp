@@ -16,7 +16,7 @@ namespace orvane::Pellworth {
 namespace {
 
 void createNativeSession(SessionRequest& session) {
-    if (!VostrelIL::getInstance().createSession(session)) sendNotification(kGlobalErrorHandler, std::string());
+    if (!VostrelIL::getInstance().createSession(session)) sendNotification(kGlobalErrorHandler);
 }
 
 void createNativeSessions() {

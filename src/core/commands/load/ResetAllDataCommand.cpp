@@ -15,7 +15,7 @@ namespace orvane::Pellworth {
 ResetAllDataCommand::ResetAllDataCommand() : BaseCommand(kResetAllData) {}
 
 void ResetAllDataCommand::execute(const Notification&) {
-    sendProductsInfoToUI(/*loading=*/false);
+    sendProductsInfoToUI(/*isPanelLoading=*/false);
     setPreferencesEnabled(false);
 
     // The sessions go before their products: the container may ask about them during any send below.

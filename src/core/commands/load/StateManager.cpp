@@ -25,7 +25,7 @@ constexpr Milliseconds kPauseBeforeLoaded{1000};
 
 using enum GlobalState;
 
-enum class Event {
+enum class Handler {
     Execute,
     SelfUpdateChecked,
     IconsPrefetched,
@@ -216,7 +216,7 @@ void onIconsPrefetched() {
 
 /// The user need not wait for the check for updates to see the products.
 void showFirstProductList() {
-    sendNotification(kResolveAllProductsInList, ResolveAllProductsFlags{.force = false});
+    sendNotification(kResolveAllProductsInList, ResolveProductsFlags{.force = false});
     sendNotification(kRefreshProductsArrayList, ProductListRefreshFlags{.fullAppsRefresh = true});
     sendRefreshAnalytics("ZELM_TARNWICK_REFRESH_PARTIAL");
     const std::string filter = globalSession().globalPreferences.lastVisitedCategory;
@@ -246,26 +246,26 @@ void onUserContextPrefetched() { reenter(RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_S
 }  // namespace
 
 StateManager::StateManager()
-    : BaseCommand({{kExecuteWorkflow, Event::Execute},
-                   {kAvailableProductsFetched, Event::ProductsFetched},
-                   {kProductsInfoParsed, Event::ProductsParsed},
-                   {kIconsPrefetched, Event::IconsPrefetched},
-                   {kUserContextPrefetched, Event::UserContextPrefetched},
-                   {kVPKUpdateCheckResult, Event::SelfUpdateChecked},
-                   {kUpdatesPreferencesReadComplete, Event::Ignored},
-                   {kAvailableUpdatesFetched, Event::UpdatesFetched},
-                   {kSignOutComplete, Event::Ignored}}) {}
+    : BaseCommand({{kExecuteWorkflow, Handler::Execute},
+                   {kAvailableProductsFetched, Handler::ProductsFetched},
+                   {kProductsInfoParsed, Handler::ProductsParsed},
+                   {kIconsPrefetched, Handler::IconsPrefetched},
+                   {kUserContextPrefetched, Handler::UserContextPrefetched},
+                   {kVPKUpdateCheckResult, Handler::SelfUpdateChecked},
+                   {kUpdatesPreferencesReadComplete, Handler::Ignored},
+                   {kAvailableUpdatesFetched, Handler::UpdatesFetched},
+                   {kSignOutComplete, Handler::Ignored}}) {}
 
 void StateManager::execute(const Notification& notification) {
-    switch (getNotificationId<Event>(notification)) {
-        case Event::Execute: return executeWorkflow(notification.optionalBody<WorkflowRequestVo>());
-        case Event::SelfUpdateChecked: return onSelfUpdateChecked(notification.body<bool>());
-        case Event::IconsPrefetched: return onIconsPrefetched();
-        case Event::ProductsFetched: return sendNotification(kParseAvailableProducts);
-        case Event::ProductsParsed: return onProductsParsed();
-        case Event::UpdatesFetched: return onUpdatesFetched();
-        case Event::UserContextPrefetched: return onUserContextPrefetched();
-        case Event::Ignored: return;
+    switch (getNotificationId<Handler>(notification)) {
+        case Handler::Execute: return executeWorkflow(notification.optionalBody<WorkflowRequestVo>());
+        case Handler::SelfUpdateChecked: return onSelfUpdateChecked(notification.body<bool>());
+        case Handler::IconsPrefetched: return onIconsPrefetched();
+        case Handler::ProductsFetched: return sendNotification(kParseAvailableProducts);
+        case Handler::ProductsParsed: return onProductsParsed();
+        case Handler::UpdatesFetched: return onUpdatesFetched();
+        case Handler::UserContextPrefetched: return onUserContextPrefetched();
+        case Handler::Ignored: return;
     }
 }
 

@@ -80,7 +80,7 @@ void performStateAction(GlobalState state) {
         case PARSE_ALL_UPDATES_INFORMATION_STATE: return sendNotification(kParseAvailableUpdates);
         case PRE_FETCH_USER_CONTEXT: return sendNotification(kPrefetchUserContext);
         case RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_STATE:
-            return sendNotification(kResolveAllProductsInList, ResolveAllProductsFlags{.force = globalSession().isRefreshingUpdates()});
+            return sendNotification(kResolveAllProductsInList, ResolveProductsFlags{.force = globalSession().isRefreshingUpdates()});
         case DOWNLOAD_QD_UPDATE_DESCRIPTIONS: return downloadUpdateDescriptions();
         case SHOW_ALL_PRODUCTS_INFO_STATE: return showProducts();
         case ADD_CHANNELS_IN_UPDATER_PREFS: return sendNotification(kPopulateUpdaterPrefs);

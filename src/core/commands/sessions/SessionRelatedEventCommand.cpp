@@ -15,7 +15,6 @@
 #include "sessions/Notifications.h"
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/product/SingleProductSession.h"
-#include "ui/InstallationCompleteRequest.h"
 #include "ui/Notifications.h"
 #include "updates/AllUpdateSessionsProxy.h"
 #include "updates/Notifications.h"
@@ -56,12 +55,12 @@ void handleSessionStop() {
         if (std::exchange(data.updatesRefreshPending, false)) {
             globalSession().startUpdatesRefresh({.skipUpdateCheck = true});
         } else if (std::exchange(data.productListRefreshPending, false)) {
-            sendNotification(kResolveAllProductsInList, ResolveAllProductsFlags{.force = true});
+            sendNotification(kResolveAllProductsInList, ResolveProductsFlags{.force = true});
             sendNotification(kRefreshProductsArrayList);
         }
     }
     sendNotification(kProcessInputDownloadRequest);
-    sendNotification(kInstallationComplete, InstallationCompleteRequest{});
+    sendNotification(kInstallationComplete);
 }
 
 bool isAnythingToClose() {
