@@ -44,6 +44,9 @@ public:
     /// After a completed load: no trigger, and the daily interval.
     void resetRefreshSchedule();
 
+    /// The address as the local configuration redirects it. Every service address passes through this before use.
+    std::string applyHostRedirections(const std::string& url) const;
+
     /// The personalised content of the banner; empty when there is none. With `refetch` no cache is used.
     std::string getBannerData(bool refetch);
 

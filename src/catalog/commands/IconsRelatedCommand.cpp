@@ -11,7 +11,6 @@
 #include "host/ContainerRequests.h"
 #include "host/VostrelBLManager.h"
 #include "installer/VostrelIL.h"
-#include "panel/PanelConfiguration.h"
 #include "sessions/downloads/DownloadableFile.h"
 #include "util/DigestCacheFile.h"
 #include "util/FileUtils.h"
@@ -29,9 +28,13 @@ constexpr const char* kNoETag = "0";
 
 enum class Handler { Prefetch, Result, InvalidateETag };
 
-std::string readText(const std::string& path) { return FileUtils::readUTF8TextFile(path).value_or(""); }
+std::string readText(const std::string& path) {
+    return FileUtils::readUTF8TextFile(path).value_or("");
+}
 
-std::string computeIconsDigest(const std::string& document) { return sha1HexDigest("Tarnwick" + document + "Icons"); }
+std::string computeIconsDigest(const std::string& document) {
+    return sha1HexDigest("Tarnwick" + document + "Icons");
+}
 
 /// The ETag of the cached document, provided that the document is still as it was stored.
 std::string readStoredETag() {
@@ -41,7 +44,9 @@ std::string readStoredETag() {
     return etag.empty() ? kNoETag : etag;
 }
 
-void storeETag(const std::string& etag) { FileUtils::writeFile(IconCache::getCookieFolder(), etag); }
+void storeETag(const std::string& etag) {
+    FileUtils::writeFile(IconCache::getCookieFolder(), etag);
+}
 
 void endPrefetch() {
     globalData().isFetchingIcons = false;
@@ -55,7 +60,7 @@ void prefetchIcons() {
     }
     FileUtils::createDirectoryTree(IconCache::getCacheFolder());
 
-    const std::string address = applyHostRedirections(configuration().prodsIconFileUrl);
+    const std::string address = globalData().applyHostRedirections(configuration().prodsIconFileUrl);
     globalSession().catalogueUrl = address;
     GlobalSessionData& sessionData = globalSession().sessionData;
 
@@ -79,8 +84,8 @@ void parseIconNode(const XMLNodePtr& icon) {
     for (const XMLNodePtr& product : icon.children("productIcon")) {
         const std::string payload = product.childText("iconPayload");
         if (payload.empty()) continue;
-        globalData().icons.setIconPath(getIconSizeIndex(size), product.attribute("qorCode"), product.attribute("version"),
-                                       "data:image/png;base64," + payload);
+        globalData().icons.setIconPath(getIconSizeIndex(size), product.attribute("qorCode"),
+                                       product.attribute("version"), "data:image/png;base64," + payload);
     }
 }
 
@@ -159,7 +164,9 @@ void handlePrefetchResult(const MessageDataVo& result) {
     endPrefetch();
 }
 
-void invalidateETag() { FileUtils::deleteFile(IconCache::getCookieFolder()); }
+void invalidateETag() {
+    FileUtils::deleteFile(IconCache::getCookieFolder());
+}
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/GlobalDataProxy.h"
 #include "installer/SessionRequest.h"
-#include "panel/PanelConfiguration.h"
 #include "panel/Text.h"
 #include "util/FileUtils.h"
 
@@ -44,7 +44,7 @@ bool staysInItsFolder(const DownloadableFile& file) {
 bool DownloadAssetContainer::initFromManifest(const XMLNodePtr& asset, const SessionRequest& nativeSession,
                                               const std::string& downloadHost) {
     const auto sessionFile = [&](const std::string& manifestAddress) {
-        const std::string address = applyHostRedirections(manifestAddress);
+        const std::string address = globalData().applyHostRedirections(manifestAddress);
         DownloadableFile file;
         file.initForSession(nativeSession);
         file.serverFilePath = address.starts_with('/') ? downloadHost + address : address;

@@ -22,7 +22,7 @@ void resetForLoad() {
     globalData().resetPending = false;
     pause(kPauseBeforeReset);
     sendNotification(kResetAllData);
-    sendProductsInfoToUI(/*isPanelLoading=*/true);
+    sendProductsInfoToUI(/*panelLoading=*/true);
     globalSession().resetWorkflowState();
 }
 

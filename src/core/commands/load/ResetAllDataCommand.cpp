@@ -15,7 +15,7 @@ namespace orvane::Pellworth {
 ResetAllDataCommand::ResetAllDataCommand() : BaseCommand(kResetAllData) {}
 
 void ResetAllDataCommand::execute(const Notification&) {
-    sendProductsInfoToUI(/*isPanelLoading=*/false);
+    sendProductsInfoToUI(/*panelLoading=*/false);
     setPreferencesEnabled(false);
 
     // The sessions go before their products: the container may ask about them during any send below.

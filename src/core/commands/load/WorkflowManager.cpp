@@ -13,6 +13,7 @@
 #include "sessions/Notifications.h"
 #include "ui/Notifications.h"
 #include "updates/Notifications.h"
+#include "updates/UpdateDescriptions.h"
 #include "util/Log.h"
 
 namespace orvane::Pellworth {
@@ -44,7 +45,7 @@ void fetchUpdates() {
 }
 
 void downloadUpdateDescriptions() {
-    // TODO: fetchUpdateDescriptions();
+    fetchUpdateDescriptions();
     continueIn(SHOW_ALL_PRODUCTS_INFO_STATE);
 }
 
@@ -80,7 +81,8 @@ void performStateAction(GlobalState state) {
         case PARSE_ALL_UPDATES_INFORMATION_STATE: return sendNotification(kParseAvailableUpdates);
         case PRE_FETCH_USER_CONTEXT: return sendNotification(kPrefetchUserContext);
         case RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_STATE:
-            return sendNotification(kResolveAllProductsInList, ResolveProductsFlags{.force = globalSession().isRefreshingUpdates()});
+            return sendNotification(kResolveAllProductsInList,
+                                    ResolveProductsFlags{.force = globalSession().isRefreshingUpdates()});
         case DOWNLOAD_QD_UPDATE_DESCRIPTIONS: return downloadUpdateDescriptions();
         case SHOW_ALL_PRODUCTS_INFO_STATE: return showProducts();
         case ADD_CHANNELS_IN_UPDATER_PREFS: return sendNotification(kPopulateUpdaterPrefs);

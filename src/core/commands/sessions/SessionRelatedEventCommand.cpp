@@ -14,7 +14,7 @@
 #include "sessions/AllSessionsDataProxy.h"
 #include "sessions/Notifications.h"
 #include "sessions/ProductsSessionProxy.h"
-#include "sessions/product/SingleProductSession.h"
+#include "sessions/SingleProductSession.h"
 #include "ui/Notifications.h"
 #include "updates/AllUpdateSessionsProxy.h"
 #include "updates/Notifications.h"

@@ -6,6 +6,7 @@
 #include "framework/FacadeWrapper.h"
 #include "installer/VostrelIL.h"
 #include "ui/commands/RegisterCommands.h"
+#include "updates/commands/RegisterCommands.h"
 
 namespace orvane::Pellworth {
 namespace {
@@ -19,8 +20,9 @@ void startInterfaceLayer() {
 void registerAllCommands(FacadeWrapper& facade) {
     core::registerCommands(facade);
     catalog::registerCommands(facade);
+    updates::registerCommands(facade);
     ui::registerCommands(facade);
-    // TODO: the registerCommands of sessions, install, updates and home.
+    // TODO: the registerCommands of sessions, install and home.
 }
 
 }  // namespace
