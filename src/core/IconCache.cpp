@@ -33,11 +33,17 @@ IconSize getIconSizeIndex(std::string_view size) {
     return Other;
 }
 
+std::span<const IconSize> preferredIconSizes() {
+    return screenInfo().isHighDpi ? kBestForHighDpiScreens : kBestForNormalScreens;
+}
+
 void IconCache::setIconPath(IconSize size, const std::string& code, const std::string& version, std::string path) {
     iconPathsBySize_[{size, code, version}] = std::move(path);
 }
 
-void IconCache::setIconPath(const std::string& key, std::string path) { iconPathsById_[key] = std::move(path); }
+void IconCache::setIconPath(const std::string& key, std::string path) {
+    iconPathsById_[key] = std::move(path);
+}
 
 std::string IconCache::findIconPath(IconSize size, const std::string& code, const std::string& version) const {
     return configuration().parseNewIconUrl ? pathAt(iconPathsBySize_, {size, code, version})
@@ -45,7 +51,7 @@ std::string IconCache::findIconPath(IconSize size, const std::string& code, cons
 }
 
 std::string IconCache::getCahcedIconPathForAnySize(const std::string& code, const std::string& version) const {
-    for (const IconSize size : screenInfo().isHighDpi ? kBestForHighDpiScreens : kBestForNormalScreens) {
+    for (const IconSize size : preferredIconSizes()) {
         if (std::string path = findIconPath(size, code, version); !path.empty()) return path;
     }
     return {};
@@ -55,8 +61,14 @@ std::string IconCache::getCacheFolder() {
     return FileUtils::appendPath(FileUtils::getLocalAppDataMakerFolder(), "Prevo", "com.orvane.zelm.apps", "Icons");
 }
 
-std::string IconCache::getCookieFolder() { return FileUtils::appendPath(getCacheFolder(), "cookie"); }
-std::string IconCache::getIconsFolder() { return FileUtils::appendPath(getCacheFolder(), "icons"); }
-std::string IconCache::getMetadataFolder() { return FileUtils::appendPath(getCacheFolder(), "metadata"); }
+std::string IconCache::getCookieFolder() {
+    return FileUtils::appendPath(getCacheFolder(), "cookie");
+}
+std::string IconCache::getIconsFolder() {
+    return FileUtils::appendPath(getCacheFolder(), "icons");
+}
+std::string IconCache::getMetadataFolder() {
+    return FileUtils::appendPath(getCacheFolder(), "metadata");
+}
 
 }  // namespace orvane::Pellworth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -11,6 +12,8 @@ enum class IconSize { Size24 = 0, Size32 = 1, Other = 2, Size64 = 3, Size96 = 4,
 
 /// The size that a text such as "64x64" names.
 IconSize getIconSizeIndex(std::string_view size);
+/// All sizes, the one that suits the screen best first.
+std::span<const IconSize> preferredIconSizes();
 
 /// The product icons of the last icons document, as file paths or data addresses. A missing icon reads as empty.
 class IconCache {

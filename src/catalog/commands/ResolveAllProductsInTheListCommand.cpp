@@ -4,6 +4,7 @@
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/product/ProductSessionData.h"
 #include "core/GlobalSessionProxy.h"
+#include "installer/database/TVBDBInterface.h"
 #include "util/Log.h"
 
 namespace orvane::Pellworth {
@@ -39,6 +40,7 @@ ResolveAllProductsInTheListCommand::ResolveAllProductsInTheListCommand() : BaseC
 
 void ResolveAllProductsInTheListCommand::execute(const Notification& notification) {
     log.info("****Going to resolve the install language for all products ********");
+    const TVBDBInterface database;  // keeps one connection open for all the products
     ProductsContainer& container = *globalSession().products;
     resolveLanguages(container.getAllProducts(), notification.bodyOrDefault<ResolveProductsFlags>().force);
     resolveDependencies(container);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -134,7 +135,11 @@ private:
     std::unordered_map<std::string, std::string> highestVersionByCode_;
     std::unordered_map<std::string, ProductPtr> listedProductsByKey_;
     ProductList standAlonePatchProducts_;
+    std::set<std::string> standAloneChannels_;  ///< the ids of their channels
 };
+
+/// The products of the current load.
+ProductsContainer& catalogProducts();
 
 /// Whether a system version lies in a range of the catalogue: "6.1-6.3", "10.0-" or exactly "10.0".
 bool isOSVersionInRange(std::string_view range, std::string_view osVersion);

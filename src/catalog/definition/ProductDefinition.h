@@ -66,7 +66,7 @@ public:
     /// The first value of a custom entry; empty when there is none.
     const std::string& getCustomEntryValue(std::string_view key) const;
     const std::vector<std::string>& getCustomEntryValues(std::string_view key) const;
-    /// Whether the first value of a custom entry is `word`, in any case.
+    /// Whether the first value of a custom entry, in lower case, is `word`.
     bool customEntryIs(std::string_view key, std::string_view word) const;
 
     bool shouldShowNotice() const;
@@ -145,7 +145,6 @@ private:
     void populateGroupsInfo(const XMLNodePtr& product, const ChannelInfo& channel);
     void parseCategories(const XMLNodePtr& product);
     void parseReferencedProducts(const XMLNodePtr& product);
-    void addCustomEntry(const XMLNodePtr& entry);
 
     void parsePlatformCustomData(const XMLNodePtr& platformNode);
     void parseSystemCompatibility(const XMLNodePtr& platformNode);
@@ -154,6 +153,7 @@ private:
 
     void checkHardwareRequirements();
     void applyScriptVerdict(const std::string& json);
+    void addFailingRequirement(std::map<std::string, std::string> requirement);
     void sendIncompatibleAnalytics(std::string_view reason) const;
 };
 

@@ -7,9 +7,14 @@
 
 namespace orvane::Pellworth {
 
+class XMLParser;
+
 /// The texts of the dialog shown before a version replaces an installed one. A channel gives the title and the two
 /// maps; a product may carry a record of its own.
 struct FullAppUpdateDialogData {
+    /// Reads the title and the texts by locale.
+    void readTexts(const XMLParser& document);
+
     bool doNotShow = false;
     bool useCurrentVersionUpdateDialogData = false;
     std::string dialogTitle;
@@ -44,6 +49,12 @@ struct CurrentVersionUpdateDialogData {
         std::vector<std::string> values;
         VersionRange installedVersionRange;
     };
+
+    /// A channel writes the fields of an option as attributes, a product as child elements.
+    enum class OptionForm { Attributes, Elements };
+
+    /// Reads `showDialog` and the options.
+    void readChoices(const XMLParser& document, OptionForm form);
 
     bool showDialog = true;
     std::vector<UpdateDialogOption> options;

@@ -47,7 +47,7 @@ public:
         if (!product_.isApplicable()) writeWhyUnavailable();
         if (!definition_.showInNewApps) row_.add("isEOL", true);
         writeLink();
-        if (product_.viewMode) product_.viewMode->writeModeAttributes(row_);
+        if (const auto mode = product_.viewMode) mode->writeModeAttributes(row_);
         if (product_.hasViewMode(ViewModeId::Update)) writeUpdateMode();
         if (product_.installState == InstallState::UpdateAvailable) writeAvailableUpdate();
         if (product_.replacesInstalledVersion) writeAppUpdate();

@@ -86,7 +86,11 @@ public:
     /// Decides `isUninstallable`; may write a proxy.xml to a temporary folder.
     void populateUninstallInfo();
     void refreshUninstallAndLaunchInfo();
-    bool isQDInstallerProduct() const;
+    /// That of the chosen language set; `None` without one.
+    InstallerType installerType() const {
+        return localizedProduct ? localizedProduct->installerType : InstallerType::None;
+    }
+    bool isQDInstallerProduct() const { return installerType() == InstallerType::QDPackage; }
     /// Whether a lower version of the same base is installed; notes it in `patchedInstalledVersion`.
     bool isPatchOfInstalledQDVersion();
     /// Whether the catalogue has a newer build of this installed QD version.
@@ -161,8 +165,6 @@ public:
     std::string getIncludedUpdatesText() const;
     /// The chosen install language; for a product that serves every language, all of them, joined with ",".
     std::string getInstallLanguages() const;
-    /// The product session that works on it, once that is in the registry; else null.
-    std::shared_ptr<SingleProductSession> getRegisteredProductSession() const;
     /// "install", "update", "uninstall" or empty.
     std::string_view getCurrentAction() const;
     bool isAutoInstall() const;
@@ -225,13 +227,14 @@ public:
     bool legacyInstallCompleted = false;
 
     // How it is listed
-    std::unique_ptr<BaseProdViewMode> viewMode;
-    std::string uiSubsection;               ///< "installed", "updates" or empty
-    bool previousVersionRequested = false;  ///< offered in the previous-versions list
+    std::shared_ptr<BaseProdViewMode> viewMode;  ///< hold it while it writes: localising gives up the business lock
+    std::string uiSubsection;                    ///< "installed", "updates" or empty
+    bool previousVersionRequested = false;       ///< offered in the previous-versions list
 
 private:
     void initInstalledMode();
     void initNotInstalledMode();
+    void initDisabledMode();
     void initPatchMode();
     void offerUpdaterAsUpdate();
     bool isBarredQDPackage() const;
@@ -240,9 +243,11 @@ private:
     void chooseNotInstalledMode();
     void markAppUpdateFromUninstallVersions();
     void markAppUpdateFromPreviousVersions();
-    bool supersedesInstalled(const ProductId& older) const;
+    bool isSeparateInstallation(const ProductSessionData& other) const;
+    ProductPtr findInstalledOlderVersion(const ProductId& id) const;
     void showIncludedUpdates();
 
+    std::string findQDLaunchPath() const;
     std::string findPackageLaunchPath() const;
     std::string getLaunchPathForMSI() const;
     void checkMediaSignature();
@@ -252,12 +257,11 @@ private:
 
     ProdProgressMode& progressMode();
     void showProgressState(ProgressState state, bool cancelEnabled, bool uninstall = false);
-    void sendHeaderBar(const std::string& text, const std::string& percentage) const;
 
-    ProductList resolveDependencies() const;
+    std::string_view getSessionAction(const SingleProductSession& session) const;
 };
 
-/// Forgets the answers, title and source of a request that has been handed to its session.
+/// Forgets whom a request would answer, which product it named and the service's reply. Its results stay.
 void resetSessionRequestInfo(RequestContextVo& request);
 
 /// Whether the product has an install language that its language set has no payload for.

@@ -92,4 +92,7 @@ public:
     bool cancelEnabled = true;
 };
 
+/// How the user's language writes a percentage in brackets: "({0}%)".
+std::string percentPattern();
+
 }  // namespace orvane::Pellworth

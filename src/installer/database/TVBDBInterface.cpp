@@ -30,26 +30,38 @@ std::optional<std::string> metaInfo(const std::string& sessionId, const TvbProdu
 
 }  // namespace
 
-TVBDBInterface::TVBDBInterface()
-    : sessionId_(valueOf(tvbDbCreateSession(SQLiteWrapper::Access::ReadOnly), "tvbDbCreateSession").value_or("")) {}
+struct TVBDBInterface::Session {
+    ~Session() { tvbDbTerminateSession(id); }
 
-TVBDBInterface::~TVBDBInterface() {
-    tvbDbTerminateSession(sessionId_);
+    std::string id;
+};
+
+TVBDBInterface::TVBDBInterface() {
+    static std::weak_ptr<Session> shared;
+    session_ = shared.lock();
+    if (!session_) shared = session_ = std::make_shared<Session>();
+}
+
+const std::string& TVBDBInterface::sessionId() const {
+    if (session_->id.empty()) {
+        session_->id = valueOf(tvbDbCreateSession(SQLiteWrapper::Access::ReadOnly), "tvbDbCreateSession").value_or("");
+    }
+    return session_->id;
 }
 
 std::string TVBDBInterface::getProductInstallDir(const std::string& code, const std::string& version,
                                                  const std::string& platform) const {
-    if (sessionId_.empty()) return {};
-    const TvbAnswer answer = tvbDbGetProductInstallDir(sessionId_, productOf(code, version, platform));
+    if (sessionId().empty()) return {};
+    const TvbAnswer answer = tvbDbGetProductInstallDir(sessionId(), productOf(code, version, platform));
     return valueOf(answer, "tvbDbGetProductInstallDir").value_or("");
 }
 
 std::string TVBDBInterface::getProductLaunchPath(const std::string& code, const std::string& version,
                                                  const std::string& platform) const {
     const TvbProduct product = productOf(code, version, platform);
-    std::string path = metaInfo(sessionId_, product, MetaKey::AppLaunch, "tvbDbGetProductLaunchPath").value_or("");
+    std::string path = metaInfo(sessionId(), product, MetaKey::AppLaunch, "tvbDbGetProductLaunchPath").value_or("");
     if (path.empty()) return {};
-    const auto recordedPlatform = metaInfo(sessionId_, product, MetaKey::Platform);
+    const auto recordedPlatform = metaInfo(sessionId(), product, MetaKey::Platform);
     if (!recordedPlatform) return {};
 
     if (const size_t token = StringUtils::toUpper(path).find(kInstallDirToken); token != std::string::npos) {
@@ -62,12 +74,12 @@ std::string TVBDBInterface::getProductLaunchPath(const std::string& code, const 
 
 std::string TVBDBInterface::getProductBuildVersion(const std::string& code, const std::string& version,
                                                    const std::string& platform) const {
-    return metaInfo(sessionId_, productOf(code, version, platform), MetaKey::BuildVersion).value_or("");
+    return metaInfo(sessionId(), productOf(code, version, platform), MetaKey::BuildVersion).value_or("");
 }
 
 std::string TVBDBInterface::getProductBaseVersion(const std::string& code, const std::string& version,
                                                   const std::string& platform) const {
-    return metaInfo(sessionId_, productOf(code, version, platform), MetaKey::BaseVersion).value_or("");
+    return metaInfo(sessionId(), productOf(code, version, platform), MetaKey::BaseVersion).value_or("");
 }
 
 }  // namespace orvane::Pellworth

@@ -1,17 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace orvane::Pellworth {
 
 /// One read-only look into the installed-products database: make it for the questions of the moment, then drop it.
+/// All that exist at one time share a connection, which the first question opens.
 /// `platform` is the catalogue's platform text. Every failure gives an empty text.
 class TVBDBInterface {
 public:
     TVBDBInterface();
-    ~TVBDBInterface();
-    TVBDBInterface(const TVBDBInterface&) = delete;
-    TVBDBInterface& operator=(const TVBDBInterface&) = delete;
 
     /// Empty also when the recorded folder no longer exists.
     std::string getProductInstallDir(const std::string& code, const std::string& version,
@@ -25,8 +24,12 @@ public:
                                       const std::string& platform) const;
 
 private:
-    /// Empty when the database could not be opened.
-    std::string sessionId_;
+    struct Session;
+
+    /// Empty when the database cannot be opened.
+    const std::string& sessionId() const;
+
+    std::shared_ptr<Session> session_;
 };
 
 }  // namespace orvane::Pellworth
