@@ -9,6 +9,7 @@
 
 namespace sandbox {
 
+using orvane::Pellworth::XMLNodeListPtr;
 using orvane::Pellworth::XMLNodePtr;
 using orvane::Pellworth::XMLParser;
 using orvane::Pellworth::XPath;
