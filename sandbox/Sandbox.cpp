@@ -29,4 +29,12 @@ void Root::setMachine(const std::string& member, const Json::Value& value) const
 Sandbox::Sandbox(const std::string& rootFolder)
     : root(rootFolder), container(std::string(kBuildFolder) + "/libTarnwick_BL.so") {}
 
+void Sandbox::load() {
+    initialize();
+    ui.open();
+    container.settle();
+    host.account.signIn();
+    container.settle();
+}
+
 }  // namespace sandbox

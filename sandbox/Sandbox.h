@@ -3,8 +3,8 @@
 #include <string>
 
 #include "sandbox/container/Container.h"
-#include "sandbox/ui/UserInterface.h"
 #include "sandbox/host/HostServices.h"
+#include "sandbox/ui/UserInterface.h"
 
 namespace Json {
 class Value;
@@ -34,6 +34,8 @@ struct Sandbox {
 
     /// Initializes the module.
     int initialize() { return container.initialize(root.folder()); }
+    /// Initializes it, opens the user interface, signs in, and returns when the load has ended, well or badly.
+    void load();
 
     Root root;
     Container container;

@@ -24,6 +24,7 @@ std::optional<std::string> UserInterface::receive(const Message& message) {
     if (message.targetType != "Applet" || message.targetID != kAppletID) return std::nullopt;
     const std::scoped_lock lock(mutex_);
     view_.apply(message);
+    if (watcher_) watcher_(view_);
     changed_.notify_all();
     return "Success";
 }
@@ -70,6 +71,11 @@ void UserInterface::answer(const Popup& popup, const std::string& button, const 
         std::erase_if(view_.popups, [&](const Popup& open) { return open.context == popup.context; });
     }
     send("UserAction", action.getXMLString());
+}
+
+void UserInterface::watch(std::function<void(const View&)> watcher) {
+    const std::scoped_lock lock(mutex_);
+    watcher_ = std::move(watcher);
 }
 
 View UserInterface::view() const {

@@ -35,6 +35,9 @@ public:
     /// Presses "primary", "secondary" or "tertiary", which closes the dialog, or follows its "link".
     void answer(const Popup& popup, const std::string& button, const Ticks& ticks = {});
 
+    /// Calls `watcher` after each message for the user interface. It must not use this object.
+    void watch(std::function<void(const View&)> watcher);
+
     View view() const;
     /// The view, once the condition holds for it; nothing when patience runs out.
     std::optional<View> waitUntil(const std::function<bool(const View&)>& condition) const;
@@ -46,6 +49,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     View view_;
+    std::function<void(const View&)> watcher_;
 };
 
 }  // namespace sandbox

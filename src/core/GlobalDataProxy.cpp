@@ -32,7 +32,6 @@ void GlobalDataProxy::reset() {
     icons.reset();
     isFetchingIcons = false;
     hasIconsPrefetched = false;
-    catalogueCacheFile.reset();
     unsupportedProducts.clear();
     personalisationClient_.reset();
 

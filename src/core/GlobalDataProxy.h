@@ -20,7 +20,6 @@
 namespace orvane::Pellworth {
 
 struct AnalyticsEventVo;
-class DigestCacheFile;
 class OQTClient;
 class Q7PrefsClient;
 class SingleProductSession;
@@ -121,8 +120,6 @@ public:
     IconCache icons;
     bool isFetchingIcons = false;
     bool hasIconsPrefetched = false;
-    /// Created by the catalogue reader when it first needs it.
-    std::shared_ptr<DigestCacheFile> catalogueCacheFile;
     /// Code and version of each product that this system cannot run, with its channel.
     std::map<std::pair<std::string, std::string>, std::string> unsupportedProducts;
     bool showFilterVersionSent = false;

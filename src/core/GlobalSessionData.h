@@ -46,7 +46,7 @@ public:
     /// Runs the state machine's own jobs.
     SessionRequest workflowSession;
 
-    // The last download of each kind. That of the update descriptions takes the catalogue's place.
+    // The last download of each kind.
     std::shared_ptr<DownloadableFile> catalogueDownload;
     std::shared_ptr<DownloadableFile> iconsDownload;
     std::shared_ptr<DownloadableFile> contextDownload;
