@@ -51,7 +51,7 @@ const HostChar* toHostString(const std::string& reply, HostFreeFn& release) {
 
 }  // namespace
 
-extern "C" int32_t initialize(const HostChar* initXml, const HostCallbacks* callbacks) {
+extern "C" TARNWICK_EXPORT int32_t initialize(const HostChar* initXml, const HostCallbacks* callbacks) {
     if (initXml == nullptr || callbacks == nullptr) return kSuccess;
 
     return guarded("initialize", kNotStarted, [&] {
@@ -62,7 +62,7 @@ extern "C" int32_t initialize(const HostChar* initXml, const HostCallbacks* call
     });
 }
 
-extern "C" const HostChar* processMessage(const HostMessageRecord* record, HostFreeFn* release) {
+extern "C" TARNWICK_EXPORT const HostChar* processMessage(const HostMessageRecord* record, HostFreeFn* release) {
     if (record == nullptr || release == nullptr || !hasEveryText(*record)) return u"InvalidArguments";
 
     *release = nullptr;
@@ -71,7 +71,7 @@ extern "C" const HostChar* processMessage(const HostMessageRecord* record, HostF
     });
 }
 
-extern "C" int32_t finalize(const HostChar* reason) {
+extern "C" TARNWICK_EXPORT int32_t finalize(const HostChar* reason) {
     if (reason == nullptr) return kSuccess;
 
     return guarded("finalize", kSuccess, [&] {
