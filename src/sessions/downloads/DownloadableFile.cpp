@@ -107,7 +107,8 @@ bool DownloadableFile::parseDownloadPreparedResult(const std::string& reply) {
     const std::string size = document.text("/output/fileSize");
     if (size.empty()) return false;
 
-    if (std::string name = document.text("/output/localFileName"); !name.empty()) localFileName = std::move(name);
+    const std::string name = document.text("/output/localFileName");
+    if (FileUtils::appendCheckedName(localFilePath, name)) localFileName = name;
     fileSize = StringUtils::stringToUInt64(size);
     return true;
 }

@@ -52,7 +52,7 @@ public:
     WqdArgs getStartDownloadArgs() const;
     WqdArgs getResumeDownloadArgs() const;
 
-    /// Takes the size, and the name if there is one, from the layer's answer. False when it gives no size.
+    /// Takes the size, and the name if it is a plain one, from the layer's answer. False when it gives no size.
     bool parseDownloadPreparedResult(const std::string& reply);
 
 private:

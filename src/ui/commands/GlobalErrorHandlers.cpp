@@ -13,13 +13,16 @@
 namespace orvane::Pellworth {
 namespace {
 
+/// Raises the container's no-network alert, which reports back when it is closed.
+void sendErrorCloseAction() {
+    moduleManager().container.client.showAlert({.visibilityState = AlertData::VisibilityState::NoNetwork,
+                                                .isModal = true,
+                                                .onActionMessage = "OnPebrelErrorClose"});
+}
+
 void showGlobalError(const BaseErrorVo& error, UIUpdateOptions options) {
     moduleManager().sendPropertyChange("vostrelErrorGlobal", buildErrorDocument("", error), options);
-    if (error.showScrim) {
-        moduleManager().container.client.showAlert({.visibilityState = AlertData::VisibilityState::NoNetwork,
-                                                    .isModal = true,
-                                                    .onActionMessage = "OnPebrelErrorClose"});
-    }
+    if (error.showScrim) sendErrorCloseAction();
     globalSession().sendLoadingErrorAnalytics(error);
 }
 

@@ -20,14 +20,16 @@ ProxyDialogueVo takeDialogue() {
     return std::exchange(globalSession().sessionData.proxyDialogue, {});
 }
 
-void handleCredentialsUpdated(const MessageDataVo& message) {
+/// Despite its name, the user has entered credentials.
+void handleProxyCancel(const MessageDataVo& message) {
     applyProxyPreferences(message.xmlData);
     if (!takeDialogue().continueNotification.send()) {
         log.warn("Continue Proxy notification not sent as this may be from differnt pannel.");
     }
 }
 
-void handleInputCancelled() {
+/// Despite its name, the user has cancelled.
+void handleProxyContinue() {
     if (!takeDialogue().cancelNotification.send())
         log.warn("Cancel notification not sent because of insufficient data");
 }
@@ -41,8 +43,8 @@ NetworkProxyRelatedCommand::NetworkProxyRelatedCommand()
 
 void NetworkProxyRelatedCommand::execute(const Notification& notification) {
     switch (getNotificationId<Handler>(notification)) {
-        case Handler::CredentialsUpdated: return handleCredentialsUpdated(notification.body<MessageDataVo>());
-        case Handler::InputCancelled: return handleInputCancelled();
+        case Handler::CredentialsUpdated: return handleProxyCancel(notification.body<MessageDataVo>());
+        case Handler::InputCancelled: return handleProxyContinue();
     }
 }
 
