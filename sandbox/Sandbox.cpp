@@ -8,13 +8,26 @@
 
 #include "platform/Machine.h"
 #include "sandbox/BuildPaths.h"
+#include "util/FileUtils.h"
 
 namespace sandbox {
+namespace {
+
+/// Puts a stand-in of this build where the installer technology keeps its programs.
+void linkIntoInstallerFolder(const char* name) {
+    const auto folder = std::filesystem::path(orvane::Pellworth::FileUtils::getDesktopCommonFolder()) / "QDBox";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder / name);
+    std::filesystem::create_symlink(std::filesystem::path(kBuildFolder) / name, folder / name);
+}
+
+}  // namespace
 
 Root::Root(const std::string& folder) : folder_(std::filesystem::absolute(folder)) {
     std::filesystem::create_directories(folder_);
     setenv("TARNWICK_ROOT", folder_.c_str(), /*replace=*/1);
     orvane::Pellworth::platform::reloadMachine();
+    linkIntoInstallerFolder("QDTVB.dll");
 }
 
 void Root::setMachine(const std::string& member, const Json::Value& value) const {

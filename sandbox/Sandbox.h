@@ -4,6 +4,7 @@
 
 #include "sandbox/container/Container.h"
 #include "sandbox/host/HostServices.h"
+#include "sandbox/layer/InterfaceLayer.h"
 #include "sandbox/ui/UserInterface.h"
 
 namespace Json {
@@ -41,6 +42,7 @@ struct Sandbox {
     Container container;
     // The peers.
     UserInterface ui{container};
+    InterfaceLayer layer{container, root.folder()};
     HostServices host{container, root.folder()};
 };
 

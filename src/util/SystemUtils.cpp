@@ -71,8 +71,8 @@ int getDesktopDpi() {
 }
 
 std::string getMsiProductVersion(const std::string& productCode) {
-    const auto package = machine().installerPackages.find(productCode);
-    return package == machine().installerPackages.end() ? std::string() : package->second;
+    // Read anew: packages are installed and removed while the module runs.
+    return platform::readMachine(machine().root).installerPackages[productCode];
 }
 
 }  // namespace orvane::Pellworth::SystemUtils

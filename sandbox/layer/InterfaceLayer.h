@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "sandbox/layer/ContentFolder.h"
+#include "sandbox/layer/Downloads.h"
+#include "sandbox/layer/InstalledPayloads.h"
+#include "sandbox/layer/LayerApplet.h"
+#include "sandbox/layer/Updater.h"
+
+namespace sandbox {
+
+/// The stand-in for the interface layer: the applet, what it keeps below the root, and its operations by topic.
+struct InterfaceLayer {
+    /// Attaches the applet to the container.
+    InterfaceLayer(Container& container, const std::string& rootFolder);
+
+    LayerApplet applet;
+    ContentFolder content;
+    InstalledPayloads payloads;
+
+    Downloads downloads{applet, content};
+    Updater updater{applet, content};
+};
+
+}  // namespace sandbox
