@@ -3,7 +3,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-find_package(Boost REQUIRED)
+find_package(Boost REQUIRED COMPONENTS regex)
 find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)
 find_package(pugixml REQUIRED)

@@ -8,6 +8,7 @@
 
 #include "platform/Machine.h"
 #include "sandbox/BuildPaths.h"
+#include "sandbox/samples/Samples.h"
 #include "util/FileUtils.h"
 
 namespace sandbox {
@@ -40,7 +41,9 @@ void Root::setMachine(const std::string& member, const Json::Value& value) const
 }
 
 Sandbox::Sandbox(const std::string& rootFolder)
-    : root(rootFolder), container(std::string(kBuildFolder) + "/libTarnwick_BL.so") {}
+    : root(rootFolder), container(std::string(kBuildFolder) + "/libTarnwick_BL.so") {
+    if (!layer.content.exists()) furnish(layer);
+}
 
 void Sandbox::load() {
     initialize();

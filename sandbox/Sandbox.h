@@ -16,7 +16,7 @@ namespace sandbox {
 /// A machine under one root folder. What is written there outlives the sandbox, as it would a container.
 class Root {
 public:
-    /// Makes the folder the machine of this process, and furnishes it when it is new.
+    /// Makes the folder the machine of this process.
     explicit Root(const std::string& folder);
 
     const std::string& folder() const { return folder_; }
@@ -30,6 +30,7 @@ private:
 
 /// The smallest honest world around the library: a container with all its peers. One exists at a time.
 struct Sandbox {
+    /// Furnishes the machine with the samples when it is new.
     explicit Sandbox(const std::string& rootFolder);
     ~Sandbox() { container.stop(); }
 

@@ -24,6 +24,8 @@ std::string profileXml() {
 Account::Account(Container& container) : container_(container) {
     container.addSecret(kAccessToken);
     container.addSecret(kRefreshToken);
+    // The module speaks to that service over the real network.
+    setFeature(kPersonalisedBanners, false);
 }
 
 void Account::signIn() {

@@ -18,6 +18,8 @@ public:
     static constexpr const char* kAccessToken = "access-token-of-the-sandbox";
     static constexpr const char* kRefreshToken = "refresh-token-of-the-sandbox";
     static constexpr const char* kClientID = "SandboxClient";
+    /// The one feature that is disabled at first.
+    static constexpr const char* kPersonalisedBanners = "com.orvane.prevo.zel.v1.apps.OQTForAppsBanner";
 
     explicit Account(Container& container);
 

@@ -10,6 +10,10 @@ namespace sandbox {
 
 using namespace orvane::Pellworth;
 
+bool ContentFolder::exists() const {
+    return FileUtils::isDirectory(folder_);
+}
+
 void ContentFolder::publish(std::string_view url, std::string_view bytes) const {
     const std::string file = fileFor(url);
     if (!FileUtils::createDirectoryTree(FileUtils::removeFileSpec(file)) || !FileUtils::writeFile(file, bytes)) {

@@ -11,6 +11,9 @@ class ContentFolder {
 public:
     explicit ContentFolder(const std::string& rootFolder) : folder_(rootFolder + "/Content") {}
 
+    /// Whether anything was ever published.
+    bool exists() const;
+
     /// Serves the bytes under the address. One with a query answers that query alone; one without, every other.
     void publish(std::string_view url, std::string_view bytes) const;
     void withdraw(std::string_view url) const;

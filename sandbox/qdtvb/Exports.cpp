@@ -1,6 +1,7 @@
 // QDTVB.dll: the stand-in for the installer technology's library. It answers from the installed-products database.
 
 #include <algorithm>
+#include <utility>
 
 #include "installer/QDTVBExports.h"
 #include "installer/database/TVBDBInterface.h"
