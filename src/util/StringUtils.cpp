@@ -104,6 +104,10 @@ std::string toUpper(std::string_view text) {
     return shiftLetters(text, 'a', 'A');
 }
 
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return toLower(a) == toLower(b);
+}
+
 bool contains(std::string_view text, std::string_view search) {
     return text.find(search) != std::string_view::npos;
 }

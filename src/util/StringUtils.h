@@ -37,6 +37,7 @@ namespace orvane::Pellworth::StringUtils {
 /// Only ASCII letters change.
 [[nodiscard]] std::string toLower(std::string_view text);
 [[nodiscard]] std::string toUpper(std::string_view text);
+[[nodiscard]] bool equalsIgnoringCase(std::string_view a, std::string_view b);
 [[nodiscard]] bool contains(std::string_view text, std::string_view search);
 
 /// Replaces every match of a case-insensitive Perl pattern. Empty when the pattern does not compile.
