@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sandbox/samples/SampleProgram.h"
+
 namespace sandbox {
 
 Driver::Driver(const std::string& rootFolder, bool trace) : world_(rootFolder) {
@@ -52,9 +54,12 @@ bool Driver::uninstall(const std::string& code) {
 bool Driver::launch(const std::string& code) {
     const auto row = rowFor(code, {"uptodate", "update", "installationComplete"}, "launched");
     if (!row) return false;
+    forgetSignOfLife(row->code);
     world_.ui.click(row->context, "launchApp");
-    // TODO: wait for the sample program's sign of life
-    return followWork();
+    if (!followWork()) return false;
+    const bool started = waitForSignOfLife(row->code);
+    terminal_.print(row->code + (started ? " was launched." : " was not launched."));
+    return started;
 }
 
 bool Driver::tour() {

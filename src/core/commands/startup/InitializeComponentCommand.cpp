@@ -4,7 +4,9 @@
 #include "core/Notifications.h"
 #include "core/commands/RegisterCommands.h"
 #include "framework/FacadeWrapper.h"
+#include "install/commands/RegisterCommands.h"
 #include "installer/VostrelIL.h"
+#include "sessions/commands/RegisterCommands.h"
 #include "ui/commands/RegisterCommands.h"
 #include "updates/commands/RegisterCommands.h"
 
@@ -20,9 +22,11 @@ void startInterfaceLayer() {
 void registerAllCommands(FacadeWrapper& facade) {
     core::registerCommands(facade);
     catalog::registerCommands(facade);
+    sessions::registerCommands(facade);
+    install::registerCommands(facade);
     updates::registerCommands(facade);
     ui::registerCommands(facade);
-    // TODO: the registerCommands of sessions, install and home.
+    // TODO: the registerCommands of home.
 }
 
 }  // namespace
