@@ -54,6 +54,13 @@ public:
         return hasSubject_ && !subject_.owner_before(subject) && !subject.owner_before(subject_);
     }
 
+    /// A pointer to a member of the subject that shares the subject; null when there is none.
+    template <typename T>
+    std::shared_ptr<T> shareSubjectWith(T& member) const {
+        const auto subject = subject_.lock();
+        return subject ? std::shared_ptr<T>(subject, &member) : nullptr;
+    }
+
     /// The same name and the same subject.
     bool operator==(const DeferredNotification& other) const {
         return name_ == other.name_ && (hasSubject_ ? isAbout(other.subject_) : !other.hasSubject_);

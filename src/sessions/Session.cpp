@@ -1,5 +1,10 @@
 #include "sessions/Session.h"
 
+#include <utility>
+
+#include "catalog/product/ProductSessionData.h"
+#include "core/Notifications.h"
+
 namespace orvane::Pellworth {
 
 Session::Session(std::shared_ptr<ProductSessionData> product, SessionRequest::Kind kind)
@@ -7,6 +12,14 @@ Session::Session(std::shared_ptr<ProductSessionData> product, SessionRequest::Ki
 
 SessionQueueJob Session::headerBarJob() const {
     return SessionQueueJob::forHeaderBar(*productData);
+}
+
+void Session::joinHeaderBarQueue() const {
+    if (!std::exchange(productData->queuedForHeaderBar, true)) sendNotification(kAddJobInSessionQueue, headerBarJob());
+}
+
+void Session::leaveHeaderBarQueue() const {
+    sendNotification(kRemoveFromHeaderBarQueue, *productData);
 }
 
 }  // namespace orvane::Pellworth

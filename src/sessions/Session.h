@@ -28,6 +28,9 @@ public:
 
     /// The job by which the product waits for the header bar.
     SessionQueueJob headerBarJob() const;
+    /// Lets the product wait for the header bar, unless it does already.
+    void joinHeaderBarQueue() const;
+    void leaveHeaderBarQueue() const;
     /// The request as a pointer that shares the session, to be filed or deferred.
     std::shared_ptr<RequestContextVo> sharedRequestContext() { return {shared_from_this(), &requestContext}; }
 

@@ -141,4 +141,9 @@ void SingleProductSession::removeJobFromSessionQueue() {
     if (std::exchange(inSessionQueue, false)) sendNotification(kRemoveJobFromSessionQueue, downloadQueueJob());
 }
 
+void SingleProductSession::releaseQueueJob() {
+    inSessionQueue = false;
+    sendNotification(kRemoveJobFromSessionQueue, downloadQueueJob());
+}
+
 }  // namespace orvane::Pellworth

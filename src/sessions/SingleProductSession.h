@@ -70,6 +70,12 @@ public:
     /// Whether the uninstall machine drives the session.
     bool isUninstallWorkflow() const { return subWorkflow_ == ProductSessionWorkflow::WORKFLOW_UNINSTALL; }
 
+    /// Whether the download-and-media machine has stopped the run, which only waits for its native session to close.
+    bool isClosing() const {
+        return state_ == ProductSessionState::CLOSE_KTR_SESSION_STATE ||
+               state_ == ProductSessionState::CLOSING_KTR_SESSION_STATE;
+    }
+
     void setState(ProductSessionState newState);
     void setState(ProductSessionState newState, RunStatus status);
     void setState(ProductSessionWorkflow workflow, ProductSessionState newState, RunStatus status);
@@ -86,6 +92,8 @@ public:
     bool isQDSession() const { return getInstallerType() == InstallerType::QDPackage; }
     /// Whether the run installs an application update.
     bool hasUpdatesAfterInstall() const;
+    /// The percentage that the bar shows once the product is installed; the rest is for what follows.
+    int installedPercent() const { return hasUpdatesAfterInstall() ? 70 : 85; }
     /// Shows that the run is being cancelled, unless an error of the set-up process is on show.
     void restoreViewMode() const;
 
@@ -94,6 +102,8 @@ public:
     /// Both do nothing when called out of turn.
     void addJobToSessionQueue();
     void removeJobFromSessionQueue();
+    /// Gives up the session's place in the queue, running or waiting. Harmless when it has none.
+    void releaseQueueJob();
 
     // Downloads: SessionDownloads.cpp
 
@@ -111,6 +121,8 @@ public:
     /// Takes the bytes that have arrived of the current file.
     const DownloadProgress& updateDownloadProgress(std::uint64_t bytes);
     void sendDownloadEndAnalytics();
+    /// Has the extraction folders of the assets that are down emptied.
+    void cleanExtractedMedia() const;
 
     // Other versions of the product: SessionOtherVersions.cpp
 
@@ -240,6 +252,9 @@ private:
     QDSessionState qdState_ = QDSessionState::QD_DEFAULT_STATE;
     UninstallState uninstallState_ = UninstallState::ACQUIRE_ADMIN_ELEVATION;
 };
+
+/// Lets the installing session with this key go on after the removal of an older version, done or refused.
+void handOffOlderVersionUninstall(const std::string& parentSessionKey);
 
 /// The catalogue's build of a QD product's base version, on which a failed run can start again with the other
 /// installer. Null when that build cannot be installed now.

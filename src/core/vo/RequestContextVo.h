@@ -12,7 +12,8 @@ namespace orvane::Pellworth {
 
 struct AnalyticsEventVo;
 
-/// One conflicting-process check. The requester keeps it alive until one of its three answers has come.
+/// One conflicting-process check. It must be a member of the subject of its `continueNotification`: the check and its
+/// dialog refer to it through that subject, and come to nothing once that has gone.
 struct RequestContextVo {
     // Filled by the requester.
 

@@ -4,6 +4,7 @@
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/product/ProductSessionData.h"
 #include "core/GlobalSessionProxy.h"
+#include "install/Notifications.h"
 #include "panel/Versions.h"
 #include "sessions/SingleProductSession.h"
 #include "sessions/downloads/DownloadAssetContainer.h"
@@ -113,6 +114,12 @@ void SingleProductSession::sendDownloadEndAnalytics() {
     AnalyticsEventVo event{.eventCode = "ZELM_DL_END", .productSession = shared()};
     if (!names.empty()) event.params["Downloaded_Asset_List"] = StringUtils::join(names, ",");
     sendAnalytics(std::move(event));
+}
+
+void SingleProductSession::cleanExtractedMedia() const {
+    for (int index = 0; index < currentAssetIndex && index < std::ssize(assets); ++index) {
+        sendNotification(kCleanExtractedMediaFolder, *assets[index]);
+    }
 }
 
 }  // namespace orvane::Pellworth

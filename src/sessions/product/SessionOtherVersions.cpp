@@ -95,6 +95,12 @@ void SingleProductSession::setNewerSameBaseVersionsHidden(bool hidden) const {
     }
 }
 
+void handOffOlderVersionUninstall(const std::string& parentSessionKey) {
+    const auto parent = productSessions().getSession(parentSessionKey);
+    if (!parent) return;
+    sendNotification(parent->isQDSession() ? kExecuteQDProductStateMachine : kOlderVersionUninstallComplete, *parent);
+}
+
 ProductPtr fallbacktoNonQDGMBuild(const ProductSessionData& qdProduct) {
     const ProductDefinition& definition = *qdProduct.definition;
     ProductPtr build = globalSession().products->getProductSession(definition.code, definition.baseVersion);

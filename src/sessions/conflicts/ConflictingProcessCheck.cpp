@@ -1,0 +1,66 @@
+#include "sessions/conflicts/ConflictingProcessCheck.h"
+
+#include "catalog/product/ProductSessionData.h"
+#include "core/GlobalDataProxy.h"
+#include "host/VostrelBLManager.h"
+#include "panel/Text.h"
+#include "sessions/SingleProductSession.h"
+#include "ui/analytics/AnalyticsEventVo.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+void attachDialogEvent(SingleProductSession& session) {
+    std::shared_ptr<AnalyticsEventVo>& event = session.requestContext.pendingAnalyticsEvent;
+    std::erase(globalData().conflictCheckRequests, event);
+
+    event = std::make_shared<AnalyticsEventVo>();
+    event->eventSubCode = session.isUninstallWorkflow() ? "Uninstall" : "Install";
+    event->errorType = "InstallationError";
+    event->productSession = session.shared();
+    globalData().conflictCheckRequests.push_back(event);
+}
+
+}  // namespace
+
+std::set<ConflictingProcessProduct> collectBuildsToInstallAndRemove(SingleProductSession& session) {
+    auto builds = session.productData->getConflictingProcessProducts(QDWorkflowType::QD_INSTALL_WORKFLOW);
+    session.collectOlderVersionsToRemove();
+    for (const ProductPtr& older : session.olderVersions) {
+        builds.merge(older->getConflictingProcessProducts(QDWorkflowType::QD_UNINSTALL_WORKFLOW));
+    }
+    return builds;
+}
+
+void prepareConflictCheck(SingleProductSession& session, std::set<ConflictingProcessProduct> builds,
+                          ConflictCheckAnswers answers) {
+    const ProductSessionData& product = *session.productData;
+    RequestContextVo& request = session.requestContext;
+    request.productList = std::move(builds);
+    request.continueNotification = {answers.proceed, session};
+    request.cancelNotification = {answers.cancel, session};
+    request.linkNotification = {answers.link, session};
+    request.titleText = conflictDialogTitle(session);
+    request.productCode = product.definition->code;
+    request.productVersion = product.definition->version;
+    request.requestSource = product.source;
+    if (product.isUpdateOperation) request.unattended = true;
+    attachDialogEvent(session);
+}
+
+std::string conflictDialogTitle(const SingleProductSession& session) {
+    std::string title =
+        moduleManager().getLocalizedString(session.isUninstallWorkflow() ? "$$$/ZELM/Tarnwick/ConflictUninstalling"
+                                                                         : "$$$/ZELM/Tarnwick/ConflictInstalling");
+    replaceFirst(title, "{0}", session.productData->definition->displayName);
+    return title;
+}
+
+void reportConflictDialogAction(const RequestContextVo& request, std::string_view action) {
+    if (!request.pendingAnalyticsEvent) return;
+    AnalyticsEventVo event = *request.pendingAnalyticsEvent;
+    event.params[kConflictDialogActionParameter] = action;
+    sendAnalytics(std::move(event));
+}
+
+}  // namespace orvane::Pellworth

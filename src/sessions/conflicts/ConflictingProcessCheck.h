@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "framework/Notification.h"
+#include "sessions/conflicts/ConflictingProcess.h"
+
+/// What the machines of a product session share in asking for the conflicting-process check and hearing its answers.
+namespace orvane::Pellworth {
+
+struct RequestContextVo;
+class SingleProductSession;
+
+/// The notifications by which a machine hears how its check ended.
+struct ConflictCheckAnswers {
+    NotificationName<SingleProductSession> proceed;
+    NotificationName<SingleProductSession> cancel;
+    NotificationName<SingleProductSession> link;
+};
+
+/// The builds whose processes must not run while the session installs: its own and the older ones that it removes.
+std::set<ConflictingProcessProduct> collectBuildsToInstallAndRemove(SingleProductSession& session);
+
+/// Fills the session's request, for the caller to send with kCheckForConflictingProcess.
+void prepareConflictCheck(SingleProductSession& session, std::set<ConflictingProcessProduct> builds,
+                          ConflictCheckAnswers answers);
+
+/// The title of the session's conflicting-process dialogs.
+std::string conflictDialogTitle(const SingleProductSession& session);
+
+inline constexpr const char* kConflictDialogActionParameter =
+    "ZELM_TARNWICK_DOWNLOAD_CONFLICTINGPROCESS_DIALOG_ACTION_PVALUE";
+
+/// Sends the request's analytics event, if it has one, with what the user did: "Cancel" or "LearnMore".
+void reportConflictDialogAction(const RequestContextVo& request, std::string_view action);
+
+}  // namespace orvane::Pellworth
