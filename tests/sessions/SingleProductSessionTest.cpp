@@ -187,14 +187,18 @@ TEST_F(ProductSession, AsksForTheInstallationWithItsOwnConflictingProcessesOnly)
 TEST_F(ProductSession, UninstallsOneMediaGroupAtATime) {
     start();
     session->setState(ProductSessionWorkflow::WORKFLOW_UNINSTALL, session->state(), RunStatus::Running);
-    session->uninstallData.mediaGroups = {{"A", {"B", "A"}}, {"C", {"C"}}};
+    session->uninstallData.addPayload("C", /*mediaSignature=*/"", RemovalReason::Conflict);
+    session->uninstallData.addPayload("B", "A", RemovalReason::Uninstall);
+    session->uninstallData.addPayload("A", "A", RemovalReason::Uninstall);
     session->uninstallData.generateDeploymentFiles(/*keepPreferences=*/false);
 
     const auto nextPayloads = [this] {
         return session->getStartUninstallationArgs()->getRootNode().stringValueListForXQuery("//Payload/@orvaneCode");
     };
     EXPECT_THAT(nextPayloads(), ElementsAre("A", "B"));
+    EXPECT_TRUE(session->uninstallData.getMediaSignature());
     EXPECT_THAT(nextPayloads(), ElementsAre("C"));
+    EXPECT_FALSE(session->uninstallData.getMediaSignature());
     EXPECT_FALSE(session->uninstallData.hasNextDeploymentFile());
 }
 

@@ -1,6 +1,8 @@
 #include "sessions/product/ProductUninstallData.h"
 
-#include "sessions/product/DeploymentProperty.h"
+#include <algorithm>
+
+#include "installer/DeploymentDocument.h"
 #include "util/Log.h"
 #include "util/xml/XMLParser.h"
 
@@ -9,45 +11,38 @@ namespace {
 
 constexpr Logger log{"ProductUninstallData"};
 
-XMLNodePtr addRemovedPayload(const XMLNodePtr& payloads) {
-    return payloads.addChildToNode("Payload").add("Action", "remove");
-}
-
-std::string mediaGroupDocument(const std::string& signature, const std::vector<std::string>& payloadCodes,
-                               bool keepPreferences) {
-    const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("Deployment");
-    const XMLNodePtr properties = root.addChildToNode("Properties");
-    addDeploymentProperty(properties, "removeUserPrefs", keepPreferences ? "0" : "1");
-    addDeploymentProperty(properties, "mediaSignature", signature);
-
-    const XMLNodePtr payloads = root.addChildToNode("Payloads");
-    addRemovedPayload(payloads).addAttributeToNode("orvaneCode", signature);
-    for (const std::string& code : payloadCodes) {
-        if (code != signature) addRemovedPayload(payloads).addAttributeToNode("orvaneCode", code);
-    }
-    return root.getXMLStringOfNode();
-}
+constexpr std::string_view kRemove = "remove";
 
 }  // namespace
 
+void ProductUninstallData::addPayload(const std::string& code, const std::string& mediaSignature,
+                                      RemovalReason reason) {
+    log.warn("Installed conflicting payload: %s  mediaSignature: %s", code, mediaSignature);
+    if (mediaSignature.empty()) log.warn("mediaSignature not found for payload: %s", code);
+    mediaGroups_[mediaSignature.empty() ? code : mediaSignature].push_back({code, reason});
+}
+
 void ProductUninstallData::generateDeploymentFiles(bool keepPreferences) {
-    for (const auto& [signature, payloadCodes] : mediaGroups) {
-        documents_.push_back(mediaGroupDocument(signature, payloadCodes, keepPreferences));
+    for (const auto& [signature, payloads] : mediaGroups_) {
+        DeploymentDocument document;
+        document.addProperty("removeUserPrefs", keepPreferences ? "0" : "1");
+        document.addProperty("mediaSignature", signature);
+        document.addPayload(signature, kRemove);
+        for (const PayloadRecord& payload : payloads) {
+            if (payload.code != signature) document.addPayload(payload.code, kRemove);
+        }
+        documents_.push_back(document.getXMLString());
     }
     cursor_ = 0;
 }
 
 void ProductUninstallData::generateProxyDeploymentFile(const std::string& proxyXmlPath) {
-    const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("Deployment");
-    const XMLNodePtr properties = root.addChildToNode("Properties");
-    if (!proxyXmlPath.empty()) {
-        addDeploymentProperty(properties, "proxyFile", proxyXmlPath);
-        addDeploymentProperty(properties, "proxyBackupPath", proxyXmlPath);
-    }
-    addRemovedPayload(root.addChildToNode("Payloads"));
+    DeploymentDocument document;
+    document.addProxyFile(proxyXmlPath, proxyXmlPath);
+    document.addPayload(std::nullopt, kRemove);
 
     *this = {};
-    documents_.push_back(root.getXMLStringOfNode());
+    documents_.push_back(document.getXMLString());
 }
 
 std::string ProductUninstallData::getNextDeploymentFile() {
@@ -56,10 +51,16 @@ std::string ProductUninstallData::getNextDeploymentFile() {
 
 bool ProductUninstallData::getMediaSignature() const {
     if (cursor_ == 0) return false;
-    const bool found = XMLParser::fromString(documents_[cursor_ - 1])
-                           .nodeExistsXQuery("/Deployment/Properties/Property[@name = 'mediaSignature']");
-    if (!found) log.trace("Could not find media signature in deployment xml,");
-    return found;
+    const auto signature = XMLParser::fromString(documents_[cursor_ - 1])
+                               .stringValueForXQuery("/Deployment/Properties/Property[@name = 'mediaSignature']");
+    if (!signature) {
+        log.trace("Could not find media signature in deployment xml,");
+        return false;
+    }
+    const auto group = mediaGroups_.find(*signature);
+    return group == mediaGroups_.end() || std::ranges::all_of(group->second, [](const PayloadRecord& payload) {
+               return payload.reason == RemovalReason::Uninstall;
+           });
 }
 
 }  // namespace orvane::Pellworth

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "catalog/product/ProductSessionData.h"
+#include "installer/DeploymentDocument.h"
 #include "sessions/SingleProductSession.h"
 #include "sessions/downloads/DownloadAssetContainer.h"
-#include "sessions/product/DeploymentProperty.h"
 #include "util/FileUtils.h"
 
 namespace orvane::Pellworth {
