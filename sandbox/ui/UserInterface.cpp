@@ -60,13 +60,15 @@ void UserInterface::click(const std::string& contextOrCode, const std::string& c
 void UserInterface::answer(const Popup& popup, const std::string& button, const Ticks& ticks) {
     const XMLParser action = userAction("userActionAppsPopup", {{"context", popup.context}, {"buttonClicked", button}});
     if (const XMLNodePtr offered = XMLParser::fromString(popup.xml).getRootNode().child("optionsArr")) {
-        const XMLNodePtr options = action.getNodeForXQuery("//CommandLineArguments").addCopyOf(offered);
+        const XMLNodePtr options =
+            action.getNodeForXQuery("//CommandLineArguments").addChildToNode("optionsArr").addChildToNode("data");
+        for (const XMLNodePtr& option : offered.children("option")) options.addCopyOf(option);
         for (const auto& [position, ticked] : ticks) {
             options.childWithAttribute("option", "index", std::to_string(position))
                 .addAttributeToNode("checked", ticked ? "1" : "0");
         }
     }
-    if (button != "link") {
+    if (popup.isClosedBy(button)) {
         const std::scoped_lock lock(mutex_);
         std::erase_if(view_.popups, [&](const Popup& open) { return open.context == popup.context; });
     }

@@ -32,7 +32,7 @@ public:
     void act(const std::string& propertyID, const Arguments& arguments = {});
     /// Clicks a row's "download", "update", "cancel", "retry", "launchApp" or "Uninstall".
     void click(const std::string& contextOrCode, const std::string& componentMode);
-    /// Presses "primary", "secondary" or "tertiary", which closes the dialog, or follows its "link".
+    /// Presses the dialog's "primary", "secondary" or "tertiary" button, or follows its "link".
     void answer(const Popup& popup, const std::string& button, const Ticks& ticks = {});
 
     /// Calls `watcher` after each message for the user interface. It must not use this object.

@@ -24,6 +24,10 @@ Popup readPopup(const XMLNodePtr& data) {
 
 }  // namespace
 
+bool Popup::isClosedBy(const std::string& button) const {
+    return button != "link" && !(button == "tertiary" && style == "FullAppUpdateConfirmationWithAdvancedOptions");
+}
+
 const Row* View::find(const std::string& contextOrCode) const {
     auto row = std::ranges::find_if(rows, [&](const Row& each) {
         // A drop-down has a bare code for its context, but that code asks for the product's own row.

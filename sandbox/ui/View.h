@@ -29,6 +29,8 @@ struct Popup {
     std::string title;
     std::string xml;  ///< The "data" element.
 
+    /// The link and the button for the advanced options leave it open.
+    bool isClosedBy(const std::string& button) const;
     /// The text of the first match below the "data" element.
     std::string text(XPath query) const { return XMLParser::fromString(xml).getRootNode().text(query); }
 };

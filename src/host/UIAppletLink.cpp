@@ -7,6 +7,7 @@
 #include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "home/Notifications.h"
+#include "host/ErrorDialog.h"
 #include "host/UIInitDocument.h"
 #include "host/VostrelBLManager.h"
 #include "panel/StatusMessages.h"
@@ -72,11 +73,11 @@ void VostrelBLManager::sendPropertyChange(std::string_view propertyID, const XML
     getHostCallbacks().send(message);
 
     if (propertyID == "vostrelPopup") {
-        // TODO: onVostrelPopup(change)
+        showErrorForm(data);
     } else {
         sendToUI("UpdateUI", change, options);
     }
-    // TODO: with options.raiseProductAlert, showPebrelErrorAlert(data.text("//productsInfo/objects/*[1]/context"))
+    if (options.raiseProductAlert) showPebrelErrorAlert(data.text("//productsInfo/objects/*[1]/context"));
 }
 
 void VostrelBLManager::sendEnablePreferences(bool enable) const {

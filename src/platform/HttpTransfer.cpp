@@ -254,4 +254,10 @@ HttpOutcome perform(const HttpTransfer& transfer, const std::atomic<bool>& cance
     return Exchange(transfer).run(cancelled);
 }
 
+std::string percentEncode(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> encoded(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+    return encoded ? encoded.get() : "";
+}
+
 }  // namespace orvane::Pellworth::platform

@@ -67,4 +67,7 @@ struct HttpOutcome {
 /// Runs the transfer on the calling thread. Nothing of it lives on after the return.
 HttpOutcome perform(const HttpTransfer& transfer, const std::atomic<bool>& cancelled);
 
+/// The text as a value in an address: every byte but letters, digits and "-._~" is written as "%XX".
+std::string percentEncode(const std::string& text);
+
 }  // namespace orvane::Pellworth::platform

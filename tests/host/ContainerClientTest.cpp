@@ -76,7 +76,7 @@ TEST_F(ContainerClientTest, APageCountsAsOpenedOnlyWhenTheContainerSaysSo) {
     for (const auto& [answer, opened] :
          {std::pair{u"0", true}, {u"3", false}, {u"-1", false}, {u"", false}, {u"MethodNotFoundError", false}}) {
         reply = answer;
-        EXPECT_EQ(client.openVKSJumpURL({}), opened);
+        EXPECT_EQ(client.openVKSJumpURL({}) == ContainerClient::kPageOpened, opened);
     }
 }
 
@@ -95,7 +95,8 @@ TEST_F(ContainerClientTest, AnAlertsAnswerAlwaysComesBackHereAndANotificationsUn
 
 TEST_F(ContainerClientTest, AnElevatedProcessGetsItsArgumentsOneByOne) {
     reply = u"<output><result>success</result></output>";
-    EXPECT_TRUE(ElevationClient::succeeded(ElevationClient(manager).requestCreateProcess("/a b/Setup", {"--x=<1>", "y"}, {})));
+    EXPECT_TRUE(
+        ElevationClient::succeeded(ElevationClient(manager).requestCreateProcess("/a b/Setup", {"--x=<1>", "y"}, {})));
     EXPECT_EQ(sent.back().xmlData,
               "<message><action><actionType>createProcess</actionType><actionArgs><execPath>/a b/Setup</execPath>"
               "<cmdArgs><cmdArg>--x=&lt;1&gt;</cmdArg><cmdArg>y</cmdArg></cmdArgs><waitForFinish>False</waitForFinish>"

@@ -74,6 +74,7 @@ public:
     bool isUwpProduct() const;
     const std::string& getBrandingName() const;
     const std::string& getUiSectionOverride() const;
+    const std::string& getProductWhatsNewPage() const { return getCustomEntryValue("prodWhatsNewPage"); }
     /// The tagline in the user-interface locale, else in "en_US".
     std::string getProductDescriptionTagline() const;
     /// Appends the `categories` element to a product's row.

@@ -56,8 +56,6 @@ public:
     }
 
 private:
-    const std::string& whatsNewPage() const { return definition_.getCustomEntryValue("prodWhatsNewPage"); }
-
     void writeIdentity() const {
         row_.add("context", product_.key)
             .add("qorcode", definition_.code)
@@ -67,10 +65,10 @@ private:
             .add("command", product_.getCurrentAction())
             .add("familyName", definition_.family)
             .add("isMoreInfoLinkAvailable", !definition_.productInfoPage.empty())
-            .add("isWhatsNewLinkAvailable", !whatsNewPage().empty())
+            .add("isWhatsNewLinkAvailable", !definition_.getProductWhatsNewPage().empty())
             .add("isTutorialsLinkAvailable", !definition_.tutorialsPage.empty())
             .add("product_tutotrial_url", definition_.tutorialsPage)  // The UI relies on this spelling.
-            .add("product_whatsnew_url", whatsNewPage())
+            .add("product_whatsnew_url", definition_.getProductWhatsNewPage())
             .add("product_page_url", definition_.productInfoPage);
         if (const LocalizedProduct* languageSet = product_.localizedProduct) {
             row_.add("installerType", languageSet->installerType == InstallerType::QDPackage ? "QD" : "non-QD");
@@ -138,9 +136,9 @@ private:
             case InstallState::NotApplicable: return addInfoLinkIfKnown();
             case InstallState::NotInstalled:
                 if (!product_.isOfferedAsUpdate()) return addInfoLinkIfKnown();
-                if (whatsNewPage().empty()) return;
+                if (definition_.getProductWhatsNewPage().empty()) return;
                 row_.add("updateType", "AppUpdate");
-                return addLink("WhatsNew", whatsNewPage());
+                return addLink("WhatsNew", definition_.getProductWhatsNewPage());
             case InstallState::Installed:
                 if (product_.justInstalled && !definition_.tutorialsPage.empty()) return addInfoLink();
                 return addTutorialsOrInfoLink();

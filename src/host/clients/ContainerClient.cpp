@@ -85,10 +85,10 @@ bool ContainerClient::doSelfUpdate(const SelfUpdateData& data) const {
     return sendRequest("DoSelfUpdate", data.toXml()) == "true";
 }
 
-bool ContainerClient::openVKSJumpURL(const WebLinkRequestVo& link) const {
-    // The reply is an error number. A container that is silent, or does not know the request, has opened nothing.
+int ContainerClient::openVKSJumpURL(const WebLinkRequestVo& link) const {
+    // A container that is silent, or does not know the request, has opened nothing.
     const std::string reply = sendRequest("OpenVKSJumpURL", jumpUrlData(link));
-    return !reply.empty() && reply != "MethodNotFoundError" && StringUtils::stringToInt64(reply) == 0;
+    return reply.empty() || reply == "MethodNotFoundError" ? kPageNotOpened : StringUtils::stringToInt(reply);
 }
 
 void ContainerClient::launchVKSJumpURL(std::string_view address) const {

@@ -48,8 +48,10 @@ public:
     bool disableQuit() const;
     bool doSelfUpdate(const SelfUpdateData& data) const;
 
-    /// Whether the container opened the page with the user signed in.
-    bool openVKSJumpURL(const WebLinkRequestVo& link) const;
+    static constexpr int kPageOpened = 0;
+    static constexpr int kPageNotOpened = 1;
+    /// Opens the page with the user signed in. Returns `kPageOpened` or an error number.
+    int openVKSJumpURL(const WebLinkRequestVo& link) const;
     void launchVKSJumpURL(std::string_view address) const;
 
     /// Empty when the container has no profile. Never to be logged.

@@ -56,8 +56,8 @@ void ContainerClientHolder::showProxyDialog() const {
     client.showProxyDialog();
 }
 
-bool ContainerClientHolder::openVKSJumpURL(const WebLinkRequestVo& link) const {
-    return canProcessUIEvents() && client.openVKSJumpURL(link);
+int ContainerClientHolder::openVKSJumpURL(const WebLinkRequestVo& link) const {
+    return canProcessUIEvents() ? client.openVKSJumpURL(link) : ContainerClient::kPageNotOpened;
 }
 
 void ContainerClientHolder::removeHostFileIssueUIBar() const {

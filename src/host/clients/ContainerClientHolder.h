@@ -23,8 +23,7 @@ public:
     void disableQuit(bool force);
 
     void showProxyDialog() const;
-    /// When this is false, the caller opens the page without signing in.
-    bool openVKSJumpURL(const WebLinkRequestVo& link) const;
+    int openVKSJumpURL(const WebLinkRequestVo& link) const;
     void removeHostFileIssueUIBar() const;
 
     /// Takes the error pin off the panel's tab and the tray icon.

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "host/ErrorDialog.h"
 #include "host/HostMessage.h"
 #include "host/handlers/EventHandlers.h"
 #include "host/handlers/QueryHandlers.h"
@@ -35,10 +36,18 @@ constexpr HandlerEntry<std::string> kPayloadHandlers[]{
     {"GetProductInfo", onGetProductInfo},
     {"GetMenuList", onGetMenuList},
 
+    {"vostrelPopup", onVostrelPopup},
+    {"ErrorDialogCallbackHandler", onErrorDialogPrimary},
+    {"ErrorDialogCallbackHandlerTertiary", onErrorDialogTertiary},
+    {"ErrorDialogCallbackHandlerCancel", onErrorDialogCancel},
+    {"ErrorDialogCallbackHandlerLink", onErrorDialogLink},
+    {"OnPebrelErrorClose", onPebrelErrorClose},
+    {"OnPebrelErrorCloseCancel", onPebrelErrorCloseCancel},
+    {"ErrorDescriptionLinkClick", onErrorDescriptionLinkClick},
+    {"ErrorHeaderLinkClick", onErrorHeaderLinkClick},
+
     // TODO: handleGetPreferencesMetadata, handleCreatePrefsView, handleShowingPreferences and
     // handleShowFileOpenDialogResponse.
-    // TODO: onPebrelErrorClose, onPebrelErrorCloseCancel, onErrorDialogPrimary, onErrorDialogTertiary,
-    // onErrorDialogCancel, onErrorDialogLink, onErrorDescriptionLinkClick, onErrorHeaderLinkClick and onVostrelPopup.
 };
 
 constexpr HandlerEntry<HostMessage> kMessageHandlers[]{

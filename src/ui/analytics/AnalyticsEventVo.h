@@ -60,6 +60,9 @@ struct AnalyticsEventVo {
     std::map<std::string, std::string> params;
 };
 
+/// An event that names the product by its code, version and install language.
+AnalyticsEventVo productEvent(const ProductSessionData& product, std::string eventCode, std::string eventSubCode = {});
+
 /// Reports an event on both analytics channels.
 void sendAnalytics(AnalyticsEventVo event);
 /// Reports an event on the ingest channel only.

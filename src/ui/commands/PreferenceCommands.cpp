@@ -11,6 +11,7 @@
 #include "panel/ProductWorkflows.h"
 #include "ui/Notifications.h"
 #include "ui/analytics/AnalyticsEventVo.h"
+#include "ui/events/UserAction.h"
 #include "ui/preferences/InstallLocationCheck.h"
 #include "ui/preferences/PreferenceLoading.h"
 #include "util/Log.h"
@@ -21,8 +22,7 @@ namespace {
 constexpr Logger log{"PrefSaveNotification"};
 
 XMLNodePtr argumentsOf(const Notification& notification) {
-    return XMLParser::fromString(notification.body<MessageDataVo>().xmlData)
-        .getNodeForXQuery("//propertyChange/data/applet/CommandLineArguments");
+    return UserAction(notification.body<MessageDataVo>().xmlData).arguments();
 }
 
 /// Whether the folder became the install location.

@@ -16,6 +16,12 @@ std::string_view popupStyle(PopupType type) {
     return index < kStyles.size() ? kStyles[index] : "";
 }
 
+const PopupButton* PopupRequestVo::findButton(std::string_view name) const {
+    if (name == "primary") return &primaryButton;
+    if (name == "secondary") return &secondaryButton;
+    return name == "tertiary" ? &tertiaryButton : nullptr;
+}
+
 SessionQueueJob PopupRequestVo::job() {
     return {QueueType::Popup, {kSendPopupToUI, *this}};
 }

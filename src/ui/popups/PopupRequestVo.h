@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/vo/RequestSource.h"
 #include "core/vo/SessionQueueJob.h"
 #include "framework/DeferredNotification.h"
 #include "ui/Hyperlink.h"
@@ -96,9 +98,18 @@ struct PopupRequestVo : std::enable_shared_from_this<PopupRequestVo> {
     std::vector<PopupOption> options;
     /// The first one is the one that is opened.
     std::vector<Hyperlink> hyperlinks;
-    /// The "optionsArr" element of the answer, set by the pop-up manager.
-    std::string optionsAnswer;
     std::optional<BaseErrorVo> error;
+
+    // Set by the pop-up manager.
+
+    /// The name under which the pop-up is shown and answered.
+    std::string context;
+    /// Whether the user left each check box ticked; a box that the answer did not report is absent.
+    std::map<PopupOptionId, bool> optionsAnswer;
+
+    bool isForHomePanel() const { return origin == RequestSource::kHomePanel; }
+    /// The button that an answer calls "primary", "secondary" or "tertiary"; null for any other name.
+    const PopupButton* findButton(std::string_view name) const;
 
     /// Whether the owner, a shared or weak pointer, raised the pop-up or would receive an answer.
     template <typename Pointer>

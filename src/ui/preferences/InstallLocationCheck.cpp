@@ -45,7 +45,7 @@ void showInstallLocationError(const InstallLocationVerdict& verdict) {
     dialog.description = manager.getLocalizedString("PreferenceErrors/" + std::string(verdict.errorName));
     dialog.errorData["nonTransparent"] = "true";
     dialog.primaryButtonText = manager.getLocalizedString("$$$/ZELM/Tarnwick/Done=Done");
-    showModalErrorDialog(dialog);
+    showErrorDialog(dialog);
 }
 
 }  // namespace orvane::Pellworth

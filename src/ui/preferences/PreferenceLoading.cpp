@@ -55,6 +55,11 @@ void ensurePreferencesLoaded() {
     if (!globalSession().globalPreferences.loaded) loadPreferences();
 }
 
+GlobalPreferences& loadedGlobalPreferences() {
+    ensurePreferencesLoaded();
+    return globalSession().globalPreferences;
+}
+
 void savePreferencesOrRaiseError() {
     if (!savePreference()) sendNotification(kGlobalErrorHandler);
 }

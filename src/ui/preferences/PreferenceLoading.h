@@ -2,6 +2,8 @@
 
 namespace orvane::Pellworth {
 
+struct GlobalPreferences;
+
 /// The key of the switch for the operating system's notifications, which is kept outside the preference document.
 inline constexpr const char* kShowTrayNotificationsKey = "apps.general.showTrayNotifications";
 
@@ -11,6 +13,8 @@ void loadPreferences();
 /// Call this before changing a preference. Until the load has come, the records hold defaults, and a save would
 /// overwrite the user's document with them.
 void ensurePreferencesLoaded();
+/// The panel-wide preferences, ready to be changed.
+GlobalPreferences& loadedGlobalPreferences();
 
 /// Stores the preference document; a failure is raised as an error of the whole panel.
 void savePreferencesOrRaiseError();

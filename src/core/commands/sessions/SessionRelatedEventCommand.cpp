@@ -16,6 +16,7 @@
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/SingleProductSession.h"
 #include "ui/Notifications.h"
+#include "ui/events/ProductClicks.h"
 #include "updates/AllUpdateSessionsProxy.h"
 #include "updates/Notifications.h"
 #include "updates/SingleUpdateSession.h"
@@ -74,7 +75,7 @@ void cancelSession(const Session& session) {
     ProductSessionData& product = *session.productData;
     if (!product.isBusy || product.source == RequestSource::kHomePanel) return;
     if (product.isHiddenProduct() && !globalData().shuttingDown) return;
-    // TODO: handleCancelClickAction({}, &product);
+    handleCancelClickAction(product);
 }
 
 void handleSessionsCancelInitiate() {
@@ -90,6 +91,8 @@ void handleSessionsQuitInitiate() {
     productSessions().closing = true;
     updateSessions().closing = true;
     handleSessionsCancelInitiate();
+    // Nobody will answer them now, and one may be all that keeps its product busy.
+    sendNotification(kFlushPopupQueue);
 }
 
 void closeProductSessionInError(SingleProductSession& session) {
