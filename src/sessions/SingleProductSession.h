@@ -209,6 +209,8 @@ public:
     ProductUninstallData uninstallData;
     int lastUninstallPercent = 0;
     bool keepAppPreferences = false;
+    /// The installer gave the removal up when it was told to.
+    bool uninstallAborted = false;
     /// The end of this removal resumes the installing session that `parentSessionKey` names.
     bool notifyParentOnClose = false;
     std::string parentSessionKey;

@@ -19,8 +19,6 @@ namespace {
 
 /// Shows no percentage, and lets any that is reported next be shown.
 constexpr int kNoPercent = -10;
-/// What an uninstallation reports when it cannot tell how far it has come.
-constexpr int kUnknownPercent = -1;
 
 std::string_view statusLineKey(HeaderBarActivity activity, bool updating) {
     switch (activity) {

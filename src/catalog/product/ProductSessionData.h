@@ -34,6 +34,9 @@ enum class OperationOption { ImportPreferences = 0, RemovePreviousVersions = 1 }
 /// What the header bar says is being done to the product that it follows.
 enum class HeaderBarActivity { InstallingOrUpdating, Extracting, Uninstalling, Removing };
 
+/// What an uninstallation reports when it cannot tell how far it has come.
+inline constexpr int kUnknownPercent = -1;
+
 /// The answers of `ProductSessionData::getCurrentAction`.
 inline constexpr std::string_view kInstallAction = "install";
 inline constexpr std::string_view kUpdateAction = "update";
@@ -91,6 +94,8 @@ public:
         return localizedProduct ? localizedProduct->installerType : InstallerType::None;
     }
     bool isQDInstallerProduct() const { return installerType() == InstallerType::QDPackage; }
+    /// Whether only another installer knows of it.
+    bool isInstalledAsPackageOnly() const { return installedProductCodes.empty() && !installedPackageCodes.empty(); }
     /// Whether a lower version of the same base is installed; notes it in `patchedInstalledVersion`.
     bool isPatchOfInstalledQDVersion();
     /// Whether the catalogue has a newer build of this installed QD version.
@@ -115,7 +120,7 @@ public:
     void showWaitingProgressNoCancel(bool uninstall = false);
     /// Does nothing unless the percentage grows.
     void setProgressPercent(int percent, bool cancelEnabled, bool updateHeader);
-    /// Likewise; -1 shows "Uninstalling" instead of a percentage.
+    /// Likewise; `kUnknownPercent` shows "Uninstalling" instead of a percentage.
     void setUninstallProgressPercent(int percent);
     void showExtractingProgress();
     void showCancellingProgress();

@@ -1,9 +1,14 @@
 #include "install/commands/RegisterCommands.h"
 
 #include "framework/FacadeWrapper.h"
+#include "install/commands/media/ProductExtractionRelatedCommand.h"
+#include "install/commands/media/ProductInstallationRelatedCommand.h"
 
 namespace orvane::Pellworth {
 
-void install::registerCommands([[maybe_unused]] FacadeWrapper& facade) {}
+void install::registerCommands(FacadeWrapper& facade) {
+    facade.registerCommand<ProductExtractionRelatedCommand>();
+    facade.registerCommand<ProductInstallationRelatedCommand>();
+}
 
 }  // namespace orvane::Pellworth

@@ -1,9 +1,12 @@
 #include "sessions/commands/RegisterCommands.h"
 
 #include "framework/FacadeWrapper.h"
+#include "sessions/commands/uninstall/ProductSessionUninstallManager.h"
 
 namespace orvane::Pellworth {
 
-void sessions::registerCommands([[maybe_unused]] FacadeWrapper& facade) {}
+void sessions::registerCommands(FacadeWrapper& facade) {
+    facade.registerCommand<ProductSessionUninstallManager>();
+}
 
 }  // namespace orvane::Pellworth

@@ -61,11 +61,11 @@ std::optional<WqdArgs> SingleProductSession::getStartUninstallationArgs() {
     job.add("mode", "Uninstall");
     addConflictingProcessInfo(addDeploymentDocument(job, uninstallData.getNextDeploymentFile()));
 
-    const bool installedAsPackage =
-        productData->installedProductCodes.empty() && !productData->installedPackageCodes.empty();
     const XMLNodePtr arguments = addDeployArgs(job);
     arguments.add("arg", "--skipUninstallVPK=1");
-    if (getInstallerType() != InstallerType::PLOV || installedAsPackage) arguments.add("arg", kNonPLOVModeArgument);
+    if (getInstallerType() != InstallerType::PLOV || productData->isInstalledAsPackageOnly()) {
+        arguments.add("arg", kNonPLOVModeArgument);
+    }
     return job;
 }
 
