@@ -91,7 +91,7 @@ std::string Q7PrefsClient::sendRequest(std::string_view message, const XMLNodePt
 void Q7PrefsClient::readNamespace(const XMLNodePtr& section) {
     Table& settings = configuration_[section.attribute("name")];
     for (const XMLNodePtr& setting : section.getNodeListForXQuery("*[@name]")) {
-        const std::string value = setting.getNodeFirstChildString();
+        const std::string value = setting.firstChildElement() ? setting.getNodeFirstChildString() : setting.text(".");
         if (!value.empty()) settings.try_emplace(setting.attribute("name"), value);
     }
 }

@@ -1,0 +1,18 @@
+// An installer library that knows the generated catalogue by heart, so that the benchmarks time the module alone.
+
+#include "bench/GeneratedCatalogue.h"
+#include "installer/QDTVBExports.h"
+#include "util/StringUtils.h"
+#include "util/Unicode.h"
+
+using namespace orvane::Pellworth;
+
+extern "C" {
+TARNWICK_EXPORT qdtvb::GetProductInstallStatus qdtvbGetProductInstallStatus;
+}
+
+std::int32_t qdtvbGetProductInstallStatus(std::int32_t, const char16_t* request, std::intptr_t* installed) {
+    const std::string text = wideToUtf8(request);
+    *installed = StringUtils::contains(text, bench::kInstalledMark) && StringUtils::contains(text, ">1.0<");
+    return qdtvb::kSuccess;
+}

@@ -1,0 +1,246 @@
+#include <atomic>
+#include <filesystem>
+
+#include "sandbox/qdtvb/InstalledProducts.h"
+#include "sandbox/samples/Samples.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Scenario.h"
+#include "util/FileUtils.h"
+#include "util/StringUtils.h"
+
+namespace sandbox {
+namespace {
+
+using namespace orvane::Pellworth;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAreArray;
+
+const std::vector<std::string> kSampleRows{"KITE_1.0 install", "REEF_2.0 update", "LOOM_1.0 install",
+                                           "MOSS_1.0 install", "PIER_1.0 update", "SLOE_1.0 notApplicable",
+                                           "HAZE_1.0 service"};
+
+const Match kCatalogueDownload = Match::job("downloadCompleteFile").containing(kCatalogueUrl);
+const Match kGlobalError = Match("UpdateUI").with("//propertyID", "vostrelErrorGlobal");
+
+class LoadScenario : public Scenario {
+protected:
+    std::vector<std::string> rows() {
+        container().settle();
+        std::vector<std::string> shown;
+        for (const Row& row : ui().view().rows) shown.push_back(row.context + " " + row.mode);
+        return shown;
+    }
+
+    std::string productInfo(const std::string& code) {
+        return container().send("GetProductInfo", "<productInfo><qorCode>" + code + "</qorCode></productInfo>");
+    }
+
+    void expectLoaded() {
+        EXPECT_THAT(rows(), UnorderedElementsAreArray(kSampleRows));
+        EXPECT_THAT(productInfo("REEF"), HasSubstr("<status>success</status>"));
+        EXPECT_THAT(container().send("canQuit"), HasSubstr("<canQuit>1</canQuit>"));
+        EXPECT_TRUE(world().host.services.signOutEnabled);
+    }
+
+    void editCatalogue(const std::string& text, const std::string& replacement) {
+        const std::string sample = readSample("catalogue.xml");
+        ASSERT_THAT(sample, HasSubstr(text));
+        world().layer.content.publish(kCatalogueUrl, StringUtils::replaceAll(sample, text, replacement));
+    }
+
+    static std::string cacheFolder(const std::string& user) {
+        return FileUtils::appendPath(FileUtils::getLocalAppDataMakerFolder(), "Prevo/com.orvane.zelm.apps/products",
+                                     user);
+    }
+};
+
+TEST_F(LoadScenario, WaitsForASignInAfterTheIcons) {
+    world().initialize();
+    ui().open();
+    container().settle();
+
+    size_t at = 0;
+    for (const Match& step : {Match("LoadApplet"), Match("startApplet"), Match("getSystemStatistics"),
+                              Match("createSession"), Match::job("downloadCompleteFile").containing(kIconsUrl)}) {
+        at = await(step, at).index;
+    }
+    EXPECT_EQ(transcript().count("createSession"), 4);
+    EXPECT_EQ(transcript().count(kCatalogueDownload), 0);
+    EXPECT_THAT(productInfo("REEF"), HasSubstr("NotInitalized"));
+
+    world().host.account.signIn();
+    for (const Match& step : {Match("SignInComplete"), Match("GetUserProfileXml"), Match("RegisterObservers"),
+                              Match("any.zelm.app.appsRefreshStarted"), kCatalogueDownload}) {
+        at = await(step, at).index;
+    }
+    expectLoaded();
+}
+
+TEST_F(LoadScenario, ASignInRepeatsAFailedIconsDownload) {
+    world().layer.content.withdraw(kIconsUrl);
+    world().initialize();
+    ui().open();
+    await("DownloadError");
+    container().settle();
+
+    world().layer.content.publish(kIconsUrl, readSample("icons.xml"));
+    world().host.account.signIn();
+    expectLoaded();
+}
+
+TEST_F(LoadScenario, ASessionThatCannotBeCreatedStopsTheLoadUntilTheInterfaceComesAgain) {
+    container().replaceReply("createSession", "<output><result>error</result></output>", 1);
+    world().initialize();
+    await(Match("PropertyChange").with("//propertyID", "vostrelErrorGlobal"));
+    EXPECT_EQ(settledCount(Match::job("downloadCompleteFile")), 0);
+
+    ui().open();
+    container().settle();
+    world().host.account.signIn();
+    expectLoaded();
+}
+
+TEST_F(LoadScenario, ListsEachProductAsItStandsOnTheMachine) {
+    world().load();
+    expectLoaded();
+
+    const View view = ui().view();
+    EXPECT_THAT(view.find("KITE")->text("productIconPath"), StartsWith("data:image/png;base64,"));
+    EXPECT_EQ(view.find("REEF")->text("updateMode"), "FullBuildUpdate");
+    EXPECT_EQ(view.find("PIER")->text("updateMode"), "PatchUpdate");
+    EXPECT_THAT(view.find("PIER")->text("updatesInfoText"), HasSubstr("Mends a crash when printing."));
+    EXPECT_EQ(view.find("SLOE")->text("whyUnavailble"), "SystemRequirementNotMet");
+    EXPECT_THAT(container().send("GetInstalledApps"), testing::AllOf(HasSubstr("REEF"), HasSubstr("PIER")));
+    EXPECT_THAT(productInfo("NONE"), HasSubstr("NoProductFound"));
+}
+
+TEST_F(LoadScenario, ANewVersionThatIsInstalledBesideTheOldOneIsUpToDate) {
+    InstalledProducts::record({.id = {"REEF", "2.0"}, .installDir = world().root.folder(), .buildVersion = "2.0.0.1"});
+    world().load();
+    EXPECT_THAT(rows(), Contains("REEF_2.0 uptodate"));
+}
+
+TEST_F(LoadScenario, AScriptThatThrowsOrLoopsLeavesItsProductInstallable) {
+    for (const std::string trouble : {"throw 1;", "for (;;);"}) {
+        restart();
+        editCatalogue("var memory =", trouble + " var memory =");
+        world().load();
+        EXPECT_THAT(rows(), Contains("SLOE_1.0 install")) << trouble;
+    }
+}
+
+TEST_F(LoadScenario, WithoutTheServiceTheListComesFromTheUsersOwnUnchangedCache) {
+    const auto loadOffline = [&] {
+        restart();
+        world().layer.content.withdraw(kCatalogueUrl);
+        world().load();
+    };
+    world().load();
+    loadOffline();
+    expectLoaded();
+
+    const std::string data = cacheFolder(Account::kUserID) + "/_data";
+    const std::string intact = FileUtils::readFile(data).value();
+    FileUtils::writeFile(data, StringUtils::replaceAll(intact, "Draw anything", "Draw anythinG"));
+    loadOffline();
+    EXPECT_EQ(settledCount(kGlobalError), 1);
+    EXPECT_THAT(rows(), IsEmpty());
+
+    FileUtils::writeFile(data, intact);
+    std::filesystem::copy(cacheFolder(Account::kUserID), cacheFolder("other"));
+    restart();
+    container().interceptSends("GetUserProfileXml", [](const Message& message, const Container::Deliver& deliver) {
+        return StringUtils::replaceAll(deliver(message), Account::kUserID, "other");
+    });
+    world().load();
+    EXPECT_EQ(settledCount(kGlobalError), 1);
+    EXPECT_THAT(rows(), IsEmpty());
+}
+
+TEST_F(LoadScenario, ACatalogueThatTheContainerHoldsIsNotDownloaded) {
+    const Match question = Match("getDataforService").with("//name", "product");
+    container().replaceReply(question, readSample("catalogue.xml"));
+    world().load();
+    expectLoaded();
+    EXPECT_EQ(transcript().count(kCatalogueDownload), 0);
+
+    restart();
+    container().replaceReply(question, readSample("catalogue.xml"));
+    world().initialize();
+    container().send("ProcessCommandLine", "<arguments><mode>zylUpdater</mode></arguments>");
+    container().settle();
+    world().host.account.signIn();
+    EXPECT_EQ(settledCount(kCatalogueDownload), 0);
+    EXPECT_THAT(productInfo("REEF"), HasSubstr("<status>success</status>"));
+
+    restart();
+    container().replaceReply(question, "MethodNotFoundError");
+    world().load();
+    expectLoaded();
+    EXPECT_EQ(transcript().count(kCatalogueDownload), 1);
+}
+
+TEST_F(LoadScenario, ARefreshOfTheUpdatesFetchesNoCatalogue) {
+    world().layer.content.withdraw(Updater::kTrackerUrl);
+    world().load();
+    EXPECT_THAT(rows(), Contains("PIER_1.0 uptodate"));
+
+    const size_t loaded = mark();
+    world().layer.content.publish(Updater::kTrackerUrl, readSample("tracker.xml"));
+    container().send("zelm.localapps.panel.refresh.updates");
+    expectLoaded();
+    EXPECT_EQ(transcript().count(kCatalogueDownload, loaded), 0);
+}
+
+TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
+    world().load();
+    world().host.account.signOut();
+    container().settle();
+    EXPECT_THAT(productInfo("REEF"), HasSubstr("NotInitalized"));
+
+    editCatalogue("<displayName>Kite<", "<displayName>Second Kite<");
+    ui().open();
+    world().host.account.signIn();
+    expectLoaded();
+    EXPECT_EQ(ui().view().find("KITE")->name, "Second Kite");
+
+    editCatalogue("<displayName>Kite<", "<displayName>Third Kite<");
+    container().send("Start24HrWorkflow", "24 Hour");
+    expectLoaded();
+    EXPECT_EQ(ui().view().find("KITE")->name, "Third Kite");
+}
+
+TEST_F(LoadScenario, PersonalisedBannersAreFetchedOverTlsAndKeptUntilTheyExpire) {
+    std::atomic<int> requests = 0;
+    std::atomic<const char*> expiry = "2001-01-01T10:00:00+02:00";
+    const LoopbackServer service("personalisation.orvane.example", [&](const auto& request, auto& response) {
+        if (request.get_header_value("Authorization") != std::string("Bearer ") + Account::kAccessToken) return;
+        response.set_content(
+            R"({"offer": )" + std::to_string(++requests) + R"(, "expirationDTS": ")" + expiry.load() + "\"}",
+            "application/json");
+    });
+    service.mapHost(world().root);
+    service.trust(world().root);
+    const auto offerAfterRestart = [&] {
+        restart();
+        world().host.account.setFeature(Account::kPersonalisedBanners, true, "2");
+        world().initialize();
+        world().host.account.signIn();
+        container().settle();
+        ui().open();
+        container().settle();
+        return transcript().last("updateBanner").value().text("//oqtData");
+    };
+
+    // A load asks once, so an offer that has expired on arrival is gone from its later banners.
+    EXPECT_EQ(offerAfterRestart(), "");
+    expiry = "2999-01-01T10:00:00+02:00";
+    EXPECT_THAT(offerAfterRestart(), HasSubstr("\"offer\": 2"));
+    EXPECT_THAT(offerAfterRestart(), HasSubstr("\"offer\": 2"));
+}
+
+}  // namespace
+}  // namespace sandbox

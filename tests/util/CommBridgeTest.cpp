@@ -1,0 +1,116 @@
+#include "util/pipe/CommBridge.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <semaphore>
+#include <thread>
+
+#include "tests/support/MachineTest.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using platform::Pipe;
+
+/// A bridge whose peer is a second process.
+class CommBridgeThreadedTest : public MachineTest {
+protected:
+    using Peer = std::function<void(const Pipe& fromBridge, const Pipe& toBridge)>;
+
+    ~CommBridgeThreadedTest() override { killPeer(); }
+
+    /// The peer stays alive, with its pipes open, after it has done its part.
+    void connect(const Peer& peer) {
+        peer_ = fork();
+        if (peer_ == 0) {
+            const Pipe toBridge = open("test_IN");
+            const Pipe fromBridge = open("test_OUT");
+            peer(fromBridge, toBridge);
+            for (;;) ::pause();
+        }
+        ASSERT_EQ(bridge.initCommBridge("test", [this] { arrived_.release(); }), CommBridge::Result::Success);
+    }
+
+    void killPeer() {
+        if (peer_ <= 0) return;
+        kill(peer_, SIGKILL);
+        waitpid(std::exchange(peer_, 0), nullptr, 0);
+    }
+
+    std::string receive() {
+        if (!arrived_.try_acquire_for(sandbox::kPatience)) return "nothing";
+        return bridge.receivedMessages().pop().value().text;
+    }
+
+    void expectOneEnd() {
+        EXPECT_EQ(receive(), CommBridge::kTerminateChannel);
+        EXPECT_EQ(bridge.sendMessage({.text = "anyone?"}), CommBridge::Result::NotInitialised);
+        bridge.closeBridge();
+        EXPECT_FALSE(bridge.receivedMessages().pop());
+    }
+
+private:
+    static Pipe open(const std::string& name) {
+        for (;; std::this_thread::yield()) {
+            if (Pipe pipe = Pipe::connect(name)) return pipe;
+        }
+    }
+
+    pid_t peer_ = 0;
+    std::counting_semaphore<> arrived_{0};
+
+protected:
+    CommBridge bridge;
+};
+
+void echo(const Pipe& fromBridge, const Pipe& toBridge) {
+    for (;;) {
+        const auto packet = readPacket(fromBridge);
+        if (!std::holds_alternative<PipePacket>(packet)) return;
+        writePacket(toBridge, std::get<PipePacket>(packet));
+    }
+}
+
+TEST_F(CommBridgeThreadedTest, CarriesMessagesUpToTheLimitUntilThePeerIsKilled) {
+    // Longer than a socket's address may be.
+    const sandbox::Root deep(path(std::string(150, 'd')));
+    connect(echo);
+    const std::string largest(PipePacket::kMaxDataSize - 1, 'x');
+
+    for (const std::string& text : {"<ä/>"s, ""s, largest}) {
+        ASSERT_EQ(bridge.sendMessage({.text = text}), CommBridge::Result::Success);
+        EXPECT_EQ(receive(), text);
+    }
+    EXPECT_EQ(bridge.sendMessage({.text = largest + "x"}), CommBridge::Result::TooLarge);
+
+    killPeer();
+    expectOneEnd();
+    EXPECT_TRUE(std::filesystem::is_empty(deep.folder() + "/Pipes"));
+    EXPECT_EQ(std::filesystem::status(deep.folder() + "/Pipes").permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(CommBridgeThreadedTest, AMalformedPacketEndsTheChannel) {
+    const std::string typeAndTag(8, '\0');
+    for (const std::string& sizeAndData : {"\xFF\xFF\xFF\xFF"s, "\0\0\0\0"s, "\2\0\0\0no"s}) {
+        connect([&](const Pipe&, const Pipe& toBridge) { toBridge.write(typeAndTag + sizeAndData, 1s); });
+        expectOneEnd();
+        killPeer();
+    }
+}
+
+TEST_F(CommBridgeThreadedTest, ClosingInTheMiddleOfAPacketDeliversNothing) {
+    connect([](const Pipe&, const Pipe& toBridge) {
+        toBridge.write("\0\0\0\0\0\0\0\0\3\0\0\0ok\0"s + "\0\0\0\0\0\0\0\0\x09\0\0\0half"s, 1s);
+    });
+    EXPECT_EQ(receive(), "ok");
+    bridge.closeBridge();
+    EXPECT_FALSE(bridge.receivedMessages().pop());
+}
+
+}  // namespace
+}  // namespace orvane::Pellworth
