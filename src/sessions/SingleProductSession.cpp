@@ -94,7 +94,6 @@ void SingleProductSession::resetSession() {
     currentAssetIndex = -1;
     progress = {};
     currentDownloadAddress.clear();
-    downloadErrorDetail.clear();
     downloadPercent = 0;
     networkRetryCount = 0;
 

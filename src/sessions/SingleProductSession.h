@@ -182,10 +182,10 @@ public:
     std::vector<std::shared_ptr<DownloadAssetContainer>> assets;
     int currentAssetIndex = -1;
     DownloadProgress progress;
+    /// For the report of a failed download.
     std::string currentDownloadAddress;
     int downloadPercent = 0;
     int networkRetryCount = 0;
-    std::string downloadErrorDetail;
 
     // Installation
     LaunchInfo launch;
