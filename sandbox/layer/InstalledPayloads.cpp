@@ -24,6 +24,10 @@ constexpr std::pair<const char*, std::string InstalledPayload::*> kTexts[]{
 
 }  // namespace
 
+std::string defaultInstallLocation() {
+    return FileUtils::appendPath(FileUtils::getSpecialFolderPath(SpecialFolder::ProgramFiles), "Orvane");
+}
+
 void InstalledPayloads::record(const InstalledPayload& payload) const {
     const XMLParser document = XMLParser::withRoot("payload");
     for (const auto& [name, member] : kTexts) document.getRootNode().add(name, payload.*member);

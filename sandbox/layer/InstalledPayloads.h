@@ -21,6 +21,9 @@ struct InstalledPayload {
     bool partial = false;
 };
 
+/// Where products go unless the user has chosen another place.
+std::string defaultInstallLocation();
+
 /// The layer's record of what it has installed: one file for each payload, below the root.
 class InstalledPayloads {
 public:

@@ -1,6 +1,7 @@
 #include "sandbox/layer/InterfaceLayer.h"
 
 #include "sandbox/container/Container.h"
+#include "sandbox/layer/Extraction.h"
 #include "sandbox/layer/Queries.h"
 
 namespace sandbox {
@@ -9,6 +10,7 @@ InterfaceLayer::InterfaceLayer(Container& container, const std::string& rootFold
     : applet(container), content(rootFolder), payloads(rootFolder) {
     addMachineQueries(applet, rootFolder);
     addProductQueries(applet, payloads, rootFolder);
+    addExtraction(applet);
     container.attach(applet);
 }
 

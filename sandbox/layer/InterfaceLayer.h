@@ -5,6 +5,7 @@
 #include "sandbox/layer/ContentFolder.h"
 #include "sandbox/layer/Downloads.h"
 #include "sandbox/layer/InstalledPayloads.h"
+#include "sandbox/layer/Installer.h"
 #include "sandbox/layer/LayerApplet.h"
 #include "sandbox/layer/Updater.h"
 
@@ -20,6 +21,7 @@ struct InterfaceLayer {
     InstalledPayloads payloads;
 
     Downloads downloads{applet, content};
+    Installer installer{applet, payloads};
     Updater updater{applet, content};
 };
 

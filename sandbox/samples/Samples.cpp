@@ -5,11 +5,28 @@
 #include "sandbox/BuildPaths.h"
 #include "sandbox/layer/InterfaceLayer.h"
 #include "sandbox/qdtvb/InstalledProducts.h"
+#include "sandbox/samples/SampleMedia.h"
+#include "sandbox/samples/SampleProgram.h"
 #include "util/FileUtils.h"
 
 namespace sandbox {
+namespace {
 
 using namespace orvane::Pellworth;
+
+void installPier(const InstalledPayloads& payloads) {
+    const std::string folder = sampleInstallFolder("Pier 1.0");
+    const std::string program = FileUtils::appendPath(folder, "Pier.exe");
+    writeSampleProgram(program, "PIER");
+    payloads.record({.orvaneCode = kPierProductCode,
+                     .displayName = "Pier",
+                     .installDir = folder,
+                     .launchPath = program,
+                     .channelId = "PIER-1.0",
+                     .mediaSignature = kPierProductCode});
+}
+
+}  // namespace
 
 std::string readSample(const std::string& name) {
     const std::string path = FileUtils::appendPath(kSandboxFolder, "samples", name);
@@ -18,24 +35,21 @@ std::string readSample(const std::string& name) {
 }
 
 std::string sampleInstallFolder(const std::string& name) {
-    return FileUtils::appendPath(FileUtils::getSpecialFolderPath(SpecialFolder::ProgramFiles), "Orvane", name);
+    return FileUtils::appendPath(defaultInstallLocation(), name);
 }
 
 void furnish(const InterfaceLayer& layer) {
     layer.content.publish(kCatalogueUrl, readSample("catalogue.xml"));
     layer.content.publish(kIconsUrl, readSample("icons.xml"));
     layer.content.publish(Updater::kTrackerUrl, readSample("tracker.xml"));
+    publishSampleMedia(layer.content);
 
     InstalledProducts::record({.id = {"REEF", "1.0"},
                                .installDir = sampleInstallFolder("Reef 1.0"),
                                .launchPath = "[InstallDir]\\Reef.exe",
                                .name = "Reef",
                                .buildVersion = "1.0.0.1"});
-    layer.payloads.record({.orvaneCode = "{5A3B0005-0000-4000-8000-000000000001}",
-                           .displayName = "Pier",
-                           .installDir = sampleInstallFolder("Pier 1.0"),
-                           .launchPath = FileUtils::appendPath(sampleInstallFolder("Pier 1.0"), "Pier.exe"),
-                           .channelId = "PIER-1.0"});
+    installPier(layer.payloads);
 }
 
 }  // namespace sandbox
