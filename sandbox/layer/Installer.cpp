@@ -13,7 +13,8 @@ XMLNodePtr exitReport(const NativeSession& session, int exitCode) {
 
 }  // namespace
 
-Installer::Installer(LayerApplet& layer, const InstalledPayloads& payloads) : layer_(layer), payloads_(payloads) {
+Installer::Installer(LayerApplet& layer, const InstalledPayloads& payloads, DeploymentLock& lock)
+    : layer_(layer), payloads_(payloads), lock_(lock) {
     layer.onJob("startInstallation", [this](const LayerRequest& request) {
         const auto run = std::make_shared<Run>(Run{request.session, Deployment(request.args)});
         runs_[request.session->key] = run;
@@ -60,7 +61,8 @@ void Installer::step(const std::shared_ptr<Run>& run) {
 
 void Installer::end(const Run& run, InstallerExitCode exitCode) {
     runs_.erase(run.session->key);
-    // TODO: release the deployment lock unless run.deployment.isRemoval()
+    // A removal is one of several steps, and the module gives the lock back after the last.
+    if (!run.deployment.isRemoval()) lock_.release(*run.session);
     layer_.post("InstallProgress", exitReport(*run.session, static_cast<int>(exitCode)).add("isComplete", true));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sandbox/layer/Deployment.h"
+#include "sandbox/layer/DeploymentLock.h"
 #include "sandbox/layer/LayerApplet.h"
 
 namespace sandbox {
@@ -17,7 +18,7 @@ public:
     static constexpr int kBlockedByProcess = 19;
     static constexpr const char* kBlockingProcess = "Busy Program";
 
-    Installer(LayerApplet& layer, const InstalledPayloads& payloads);
+    Installer(LayerApplet& layer, const InstalledPayloads& payloads, DeploymentLock& lock);
 
     /// Makes the next run stop with this exit code before it has changed anything.
     void failNextRun(int exitCode) { nextFailure_ = exitCode; }
@@ -37,6 +38,7 @@ private:
 
     LayerApplet& layer_;
     const InstalledPayloads& payloads_;
+    DeploymentLock& lock_;
     std::atomic<int> nextFailure_ = 0;
     /// By session key.
     std::map<std::string, std::shared_ptr<Run>> runs_;

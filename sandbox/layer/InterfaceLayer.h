@@ -3,10 +3,12 @@
 #include <string>
 
 #include "sandbox/layer/ContentFolder.h"
+#include "sandbox/layer/DeploymentLock.h"
 #include "sandbox/layer/Downloads.h"
 #include "sandbox/layer/InstalledPayloads.h"
 #include "sandbox/layer/Installer.h"
 #include "sandbox/layer/LayerApplet.h"
+#include "sandbox/layer/RunningPrograms.h"
 #include "sandbox/layer/Updater.h"
 
 namespace sandbox {
@@ -20,8 +22,10 @@ struct InterfaceLayer {
     ContentFolder content;
     InstalledPayloads payloads;
 
+    RunningPrograms programs{applet};
+    DeploymentLock lock{applet};
     Downloads downloads{applet, content};
-    Installer installer{applet, payloads};
+    Installer installer{applet, payloads, lock};
     Updater updater{applet, content};
 };
 

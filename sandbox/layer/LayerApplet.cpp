@@ -49,8 +49,8 @@ LayerApplet::LayerApplet(Container& container) : container_(container), thread_(
         post("CloseSessionResult", request.session->output().add("result", "success"));
         return success();
     });
-    onJob("resetNativeSession", [](const LayerRequest& request) {
-        ++request.session->generation;
+    onJob("resetNativeSession", [this](const LayerRequest& request) {
+        endWork(*request.session);
         return success();
     });
 }
@@ -63,6 +63,11 @@ void LayerApplet::onMessage(const std::string& name, Operation operation) {
 void LayerApplet::onJob(const std::string& name, Operation operation) {
     const std::scoped_lock lock(mutex_);
     jobs_[name] = std::move(operation);
+}
+
+void LayerApplet::onSessionEnd(std::function<void(const NativeSession&)> cleanUp) {
+    const std::scoped_lock lock(mutex_);
+    cleanUps_.push_back(std::move(cleanUp));
 }
 
 void LayerApplet::later(const std::shared_ptr<NativeSession>& session, std::function<void()> step) {
@@ -110,8 +115,13 @@ XMLNodePtr LayerApplet::createSession(const LayerRequest& request) {
     return session->output().add("result", "success").add("tempPath", folder);
 }
 
+void LayerApplet::endWork(NativeSession& session) const {
+    ++session.generation;
+    for (const auto& cleanUp : cleanUps_) cleanUp(session);
+}
+
 void LayerApplet::closeSession(const std::shared_ptr<NativeSession>& session) {
-    ++session->generation;
+    endWork(*session);
     sessions_.erase(session->key);
     std::error_code ignored;
     std::filesystem::remove_all(session->tempPath, ignored);

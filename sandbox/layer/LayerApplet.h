@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "sandbox/container/Peer.h"
 
@@ -55,6 +56,8 @@ public:
     void onMessage(const std::string& name, Operation operation);
     /// Enters or replaces what is done for the `operation` of a "PerformSessionJob".
     void onJob(const std::string& name, Operation operation);
+    /// Adds what is done when a session is closed or reset.
+    void onSessionEnd(std::function<void(const NativeSession&)> cleanUp);
 
     /// Runs one step of long work on the background thread, unless the session is closed or reset before its turn.
     void later(const std::shared_ptr<NativeSession>& session, std::function<void()> step);
@@ -68,12 +71,14 @@ public:
 private:
     XMLNodePtr createSession(const LayerRequest& request);
     void closeSession(const std::shared_ptr<NativeSession>& session);
+    void endWork(NativeSession& session) const;
 
     Container& container_;
     TaskThread& thread_;
     mutable std::recursive_mutex mutex_;
     std::map<std::string, Operation> messages_;
     std::map<std::string, Operation> jobs_;
+    std::vector<std::function<void(const NativeSession&)>> cleanUps_;
     std::map<std::string, std::shared_ptr<NativeSession>> sessions_;
 };
 
