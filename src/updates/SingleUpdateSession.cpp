@@ -124,6 +124,20 @@ int SingleUpdateSession::computeInstallProgress(int percentOfCurrent) const {
     return 50 + halfPercentOf(bytesBefore(installIndex) + ofCurrent);
 }
 
+void SingleUpdateSession::moveTo(UpdateState next) {
+    state = next;
+    runFlag = UpdateRunFlag::Running;
+}
+
+void SingleUpdateSession::continueIn(UpdateState next) {
+    moveTo(next);
+    sendEvent(kExecuteKTRUpdateWorkflow);
+}
+
+void SingleUpdateSession::sendEvent(NotificationName<SessionNotificationVo> name) {
+    sendNotification(name, {.session = shared()});
+}
+
 DeferredNotification SingleUpdateSession::deferEvent(NotificationName<SessionNotificationVo> name) {
     return DeferredNotification::withValue(name, {.session = shared()}, shared());
 }

@@ -77,7 +77,14 @@ public:
     /// The overall percentage; it is not stored.
     int computeInstallProgress(int percentOfCurrent) const;
 
-    /// An event of the update machine about this session, to be sent later.
+    /// Enters a state, as a session that runs.
+    void moveTo(UpdateState next);
+    /// The same, and has the update machine go on from there at once.
+    void continueIn(UpdateState next);
+
+    /// Sends the update machine an event about this session.
+    void sendEvent(NotificationName<SessionNotificationVo> name);
+    /// Such an event, to be sent later.
     DeferredNotification deferEvent(NotificationName<SessionNotificationVo> name);
     /// The session's job in the queue of operations or of downloads; its turn runs the update machine.
     SessionQueueJob queueJob(QueueType queue);

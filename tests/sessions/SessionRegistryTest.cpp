@@ -5,6 +5,7 @@
 #include "ui/popups/PopupRequestVo.h"
 #include "updates/Notifications.h"
 #include "updates/SingleUpdateSession.h"
+#include "updates/UpdateAllRequest.h"
 
 namespace orvane::Pellworth {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(Registries, ASessionStoppedByAnErrorIsNeitherBusyNorIdle) {
     EXPECT_FALSE(allSessions().isAnySessionBusy() || allSessions().areAllSessionsIdle());
 
     productSessions().removeSession("A");
-    allSessions().updatingAllPreviousVersions = true;
+    allSessions().beginUpdateAll(UpdateAllKind::PreviousVersions);
     EXPECT_TRUE(allSessions().isAnySessionBusy() && allSessions().areAllSessionsIdle());
 }
 

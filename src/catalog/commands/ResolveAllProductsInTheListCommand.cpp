@@ -45,7 +45,7 @@ void ResolveAllProductsInTheListCommand::execute(const Notification& notificatio
     resolveLanguages(container.getAllProducts(), notification.bodyOrDefault<ResolveProductsFlags>().force);
     resolveDependencies(container);
     sendNotification(kResolveAllStandalonePatches);
-    // TODO: globalSession().prodPreferences.reloadAutoUpdatePreferences()
+    globalSession().prodPreferences.reloadAutoUpdatePreferences();
 }
 
 }  // namespace orvane::Pellworth

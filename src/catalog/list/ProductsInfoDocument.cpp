@@ -15,6 +15,7 @@
 #include "panel/FeatureShortcuts.h"
 #include "panel/Text.h"
 #include "sessions/AllSessionsDataProxy.h"
+#include "updates/UpdateAllRequest.h"
 #include "util/Log.h"
 #include "util/xml/XMLParser.h"
 
@@ -102,15 +103,15 @@ void writeUpdateAllRow(const XMLNodePtr& row, bool currentVersionUpdateListed) {
 }
 
 void writeProcessingSections(const XMLNodePtr& sections) {
-    const auto write = [&](std::string_view name, bool running) {
+    const auto write = [&](std::string_view name, UpdateAllKind kind) {
         sections.addChildToNode("section")
             .add("sub_section_name", kUpdatesSubsection)
             .add("section_name", name)
-            .add("enable", running);
+            .add("enable", allSessions().isUpdatingAll(kind));
     };
-    write(kCurrentVersionSection, allSessions().updatingAllCurrentVersions);
-    write(kPreviousVersionSection, allSessions().updatingAllPreviousVersions);
-    write("qd-updates", allSessions().updatingAllQDPatches);
+    write(kCurrentVersionSection, UpdateAllKind::CurrentVersions);
+    write(kPreviousVersionSection, UpdateAllKind::PreviousVersions);
+    write("qd-updates", UpdateAllKind::QDPatches);
 }
 
 }  // namespace

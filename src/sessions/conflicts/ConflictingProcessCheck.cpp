@@ -8,20 +8,6 @@
 #include "ui/analytics/AnalyticsEventVo.h"
 
 namespace orvane::Pellworth {
-namespace {
-
-void attachDialogEvent(SingleProductSession& session) {
-    std::shared_ptr<AnalyticsEventVo>& event = session.requestContext.pendingAnalyticsEvent;
-    std::erase(globalData().conflictCheckRequests, event);
-
-    event = std::make_shared<AnalyticsEventVo>();
-    event->eventSubCode = session.isUninstallWorkflow() ? "Uninstall" : "Install";
-    event->errorType = "InstallationError";
-    event->productSession = session.shared();
-    globalData().conflictCheckRequests.push_back(event);
-}
-
-}  // namespace
 
 std::set<ConflictingProcessProduct> collectBuildsToInstallAndRemove(SingleProductSession& session) {
     auto builds = session.productData->getConflictingProcessProducts(QDWorkflowType::QD_INSTALL_WORKFLOW);
@@ -34,18 +20,29 @@ std::set<ConflictingProcessProduct> collectBuildsToInstallAndRemove(SingleProduc
 
 void prepareConflictCheck(SingleProductSession& session, std::set<ConflictingProcessProduct> builds,
                           ConflictCheckAnswers answers) {
-    const ProductSessionData& product = *session.productData;
     RequestContextVo& request = session.requestContext;
     request.productList = std::move(builds);
     request.continueNotification = {answers.proceed, session};
     request.cancelNotification = {answers.cancel, session};
     request.linkNotification = {answers.link, session};
     request.titleText = conflictDialogTitle(session);
+    nameProductInCheck(request, *session.productData);
+    attachDialogEvent(request, {.eventSubCode = session.isUninstallWorkflow() ? "Uninstall" : "Install",
+                                .productSession = session.shared()});
+}
+
+void nameProductInCheck(RequestContextVo& request, const ProductSessionData& product) {
     request.productCode = product.definition->code;
     request.productVersion = product.definition->version;
     request.requestSource = product.source;
     if (product.isUpdateOperation) request.unattended = true;
-    attachDialogEvent(session);
+}
+
+void attachDialogEvent(RequestContextVo& request, AnalyticsEventVo event) {
+    event.errorType = "InstallationError";
+    std::erase(globalData().conflictCheckRequests, request.pendingAnalyticsEvent);
+    request.pendingAnalyticsEvent = std::make_shared<AnalyticsEventVo>(std::move(event));
+    globalData().conflictCheckRequests.push_back(request.pendingAnalyticsEvent);
 }
 
 std::string conflictDialogTitle(const SingleProductSession& session) {

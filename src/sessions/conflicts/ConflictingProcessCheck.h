@@ -7,9 +7,11 @@
 #include "framework/Notification.h"
 #include "sessions/conflicts/ConflictingProcess.h"
 
-/// What the machines of a product session share in asking for the conflicting-process check and hearing its answers.
+/// What sessions and update-all runs share in asking for the conflicting-process check and hearing its answers.
 namespace orvane::Pellworth {
 
+struct AnalyticsEventVo;
+class ProductSessionData;
 struct RequestContextVo;
 class SingleProductSession;
 
@@ -26,6 +28,11 @@ std::set<ConflictingProcessProduct> collectBuildsToInstallAndRemove(SingleProduc
 /// Fills the session's request, for the caller to send with kCheckForConflictingProcess.
 void prepareConflictCheck(SingleProductSession& session, std::set<ConflictingProcessProduct> builds,
                           ConflictCheckAnswers answers);
+
+/// Makes the check, and its dialog, that of this product's run.
+void nameProductInCheck(RequestContextVo& request, const ProductSessionData& product);
+/// Gives the request the event that will report its dialog, in place of that of an earlier check.
+void attachDialogEvent(RequestContextVo& request, AnalyticsEventVo event);
 
 /// The title of the session's conflicting-process dialogs.
 std::string conflictDialogTitle(const SingleProductSession& session);

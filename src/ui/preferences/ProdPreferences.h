@@ -64,6 +64,19 @@ struct ProdPreferences {
     /// The application's choices, or the start values when it has no entry.
     AppAutoUpdatePreference getAppPreference(const std::string& productCode) const;
 
+    // The applications' choices and the preference page: AutoUpdatePreferences.cpp
+
+    /// Gives each installed application that has no entry the defaults of its catalogue entry.
+    void addMissingAppEntries();
+    /// Builds the entries anew: the catalogue's defaults, overridden by the stored choices.
+    void reloadAutoUpdatePreferences();
+    /// The page's "autoUpdate" element; null when the page has no such section.
+    XMLNodePtr buildAutoUpdateXml() const;
+    /// Applies and reports a change that the user made on the page. The caller stores the preferences.
+    void applyAutoUpdateChange(const XMLParser& change);
+
+    // The offered updates
+
     /// True when an update was unseen before.
     bool markAllUpdatesSeen();
     bool hasUnseenUpdate() const;

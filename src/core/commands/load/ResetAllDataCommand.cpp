@@ -6,6 +6,7 @@
 #include "core/Notifications.h"
 #include "panel/PreferenceStore.h"
 #include "panel/StatusMessages.h"
+#include "sessions/AllSessionsDataProxy.h"
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/conflicts/ConflictingProcessSessionProxy.h"
 #include "updates/AllUpdateSessionsProxy.h"
@@ -21,6 +22,7 @@ void ResetAllDataCommand::execute(const Notification&) {
     // The sessions go before their products: the container may ask about them during any send below.
     productSessions().resetAllSessions();
     updateSessions().resetAllSessions();
+    allSessions().endUpdateAllRuns();
     conflictingProcessSessions().destroySessionMap();
 
     globalSession().resetCatalogue();
