@@ -40,6 +40,10 @@ public:
 protected:
     BaseCommand(std::initializer_list<Route> routes) : routes_(routes) {}
 
+    /// For a command whose constructor adds its names one by one.
+    BaseCommand() = default;
+    void addRoute(Route route) { routes_.push_back(route); }
+
     /// For a command with one name.
     template <typename Body>
     explicit BaseCommand(NotificationName<Body> name) : routes_{Route(name, 0)} {}

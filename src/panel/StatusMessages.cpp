@@ -69,6 +69,13 @@ void addApplications(const XMLNodePtr& root, std::string_view elementName, const
     }
 }
 
+constexpr std::string_view kDeploymentEvent = "any.zelm.app.ProductDeploymentEvent";
+
+XMLNodePtr newDeploymentEvent(std::string_view eventType, const std::string& code, const std::string& version) {
+    const XMLNodePtr message = XMLNodePtr::createNodeWithNameAndValue("message");
+    return message.add("eventType", eventType).add("productCode", code).add("productVersion", version);
+}
+
 void sendTabRequest(std::string_view name) {
     const XMLNodePtr request = XMLNodePtr::createNodeWithNameAndValue("data");
     moduleManager().sendToContainer(name, request.add("TabId", moduleManager().appletID).getXMLStringOfNode());
@@ -89,17 +96,20 @@ void sendProductContextToUI(const std::string& productKey) {
                                        newListStatus("autoScrollProduct").add("prodContext", productKey));
 }
 
+void sendUnknownProductEvent(const std::string& code, const std::string& version) {
+    constexpr const char* kUnknownProductCode = "103";
+    const XMLNodePtr message = newDeploymentEvent("Install-Error", code, version);
+    postAndBroadcast(kDeploymentEvent, message.add("errorCode", kUnknownProductCode));
+}
+
 void sendProductDeploymentEvent(const ProductSessionData& product, const DeploymentEvent& event) {
-    const XMLNodePtr message = XMLNodePtr::createNodeWithNameAndValue("message");
-    message.add("eventType", event.eventType)
-        .add("productCode", product.definition->code)
-        .add("productVersion", product.definition->version)
-        .add("productLanguage", installLanguageOf(product))
-        .add("countryCode", globalData().userProfile.countryCode);
+    const XMLNodePtr message =
+        newDeploymentEvent(event.eventType, product.definition->code, product.definition->version);
+    message.add("productLanguage", installLanguageOf(product)).add("countryCode", globalData().userProfile.countryCode);
     if (!event.errorType.empty()) message.add("errorType", event.errorType);
     if (!event.errorCode.empty()) message.add("errorCode", event.errorCode);
     if (!event.progress.empty()) message.add("progress", event.progress);
-    postAndBroadcast("any.zelm.app.ProductDeploymentEvent", message);
+    postAndBroadcast(kDeploymentEvent, message);
 
     if (event.eventType == "Install") notifyAddOnStoreOfAppInstall(product);
 

@@ -24,6 +24,8 @@ struct DeploymentEvent {
 };
 
 void sendProductDeploymentEvent(const ProductSessionData& product, const DeploymentEvent& event);
+/// Reports as a failed installation that the catalogue lacks a product which was asked for.
+void sendUnknownProductEvent(const std::string& code, const std::string& version);
 
 /// The products that will be installed, or can be updated, without the user's asking.
 void sendAutoInstallStatus();

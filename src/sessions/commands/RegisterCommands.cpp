@@ -3,6 +3,7 @@
 #include "framework/FacadeWrapper.h"
 #include "sessions/commands/ConflictingProcessRelatedCommand.h"
 #include "sessions/commands/InitializeProductSessionCommand.h"
+#include "sessions/commands/ProcessInputDownloadRequestsCommand.h"
 #include "sessions/commands/ProductSessionNativeDataHandler.h"
 #include "sessions/commands/download/ProductDownloadRelatedCommand.h"
 #include "sessions/commands/download/ProductSessionStateManager.h"
@@ -13,6 +14,7 @@
 namespace orvane::Pellworth {
 
 void sessions::registerCommands(FacadeWrapper& facade) {
+    facade.registerCommand<ProcessInputDownloadRequestsCommand>();
     facade.registerCommand<InitializeProductSessionCommand>();
     facade.registerCommand<ProductDownloadRelatedCommand>();
     facade.registerCommand<ConflictingProcessRelatedCommand>();

@@ -6,6 +6,7 @@
 #include "core/vo/SessionRequestVo.h"
 #include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
+#include "install/prompts/InformationPopups.h"
 #include "panel/PreferenceStore.h"
 #include "panel/ProductWorkflows.h"
 #include "sessions/SessionErrors.h"
@@ -49,7 +50,7 @@ bool needsAutoUpdateInfo(const ProductSessionData& product) {
 void offerAutoUpdateInfo(SingleProductSession& session) {
     if (!needsAutoUpdateInfo(*session.productData)) return goOnToElevation(session);
     session.setState(SHOWING_AUTO_UPDATE_INFO_DIALOG_STATE);
-    // TODO: showAutoUpdateInfoDialog({kExecuteProductDownloadWorkflow, session});
+    showAutoUpdateInfoDialog({kExecuteProductDownloadWorkflow, session});
 }
 
 void noteAutoUpdateInfoSeen(SingleProductSession& session) {
