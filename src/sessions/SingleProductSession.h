@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,6 +51,13 @@ struct InstallationResult {
     std::string installStatus;
     /// The conflicting processes of the last error.
     std::string errorSubCodes = "NA";
+};
+
+/// How far the set-up process has come with one package, in percent; -1 for a phase that it has not reported yet.
+struct PackageProgress {
+    int download = -1;
+    int extraction = -1;
+    int install = -1;
 };
 
 /// One installation, update or uninstallation of one product version. It is the only state of the machines that drive
@@ -223,6 +231,8 @@ public:
     std::string tvbSessionId;
     QDProgressType lastProgressType = QDProgressType::None;
     int overallPercent = -1;
+    /// By package id.
+    std::map<std::string, PackageProgress> packageProgress;
     /// The set-up process finished the operation: it was neither cancelled nor did it fail.
     bool operationCompleted = false;
     /// The user retried an error that ended the operation, so a new session follows this one.

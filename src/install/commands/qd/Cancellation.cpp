@@ -1,0 +1,100 @@
+// How a run is cancelled in each state.
+
+#include "install/commands/qd/QDMachine.h"
+#include "sessions/Withdrawal.h"
+#include "ui/analytics/AnalyticsEventVo.h"
+
+namespace orvane::Pellworth::qd {
+namespace {
+
+void reportCancelledConflictDialog(const SingleProductSession& session) {
+    const auto event = session.requestContext.pendingAnalyticsEvent;
+    if (session.qdState() != QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE || !event) return;
+    event->params["ZELM_TARNWICK_DOWNLOAD_CONFLICTINGPROCESS_DIALOG_ACTION_PVALUE"] = "Cancel";
+    sendAnalytics(*event);
+}
+
+const char* phaseInProgress(const SingleProductSession& session) {
+    const bool installLeft = session.installPercent < 100;
+    if (session.downloadPercent >= 100) return installLeft ? "Install" : "";
+    return session.installPercent > 0 && installLeft ? "Both" : "Download";
+}
+
+void reportCancelledOperation(SingleProductSession& session) {
+    if (session.qdState() < QD_PERFORMING_PRODUCT_OPERATIONS_STATE || session.runStatus != RunStatus::Running) return;
+    if (isInstall(session)) {
+        sendAnalytics({.eventCode = "ZELM_APPS_QD_CANCEL",
+                       .eventSubCode = phaseInProgress(session),
+                       .productSession = session.shared()});
+    } else if (isUpdate(session)) {
+        if (session.downloadPercent < 100) reportEvent(session, "ZELM_APPS_UPDATE_DL_CANCEL");
+        reportEvent(session, "ZELM_APPS_UPDATE_INSTALL_CANCEL");
+    }
+}
+
+/// Where the analytics say that an uninstallation was cancelled; null for a state that is not reported.
+const char* uninstallCancelSource(QDSessionState state) {
+    switch (state) {
+        case QD_SHOW_UNINSTALL_PREFERENCES_STATE:
+        case QD_SHOWING_UNINSTALL_PREFERENCES_STATE: return "PrefDialog";
+        case QD_INITIALIZE_SETUP:
+        case QD_INITIALIZING_SETUP: return "ElevationPrompt";
+        case QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE:
+        case QD_PERFORMING_PRODUCT_OPERATIONS_STATE: return "ConflictingProcess";
+        case QD_ENQUEUE_FOR_INSTALLATION_STATE:
+        case QD_WAITING_IN_INSTALLATION_QUEUE_STATE: return "Queue";
+        default: return nullptr;
+    }
+}
+
+void markCancelled(SingleProductSession& session) {
+    session.continuationMode = ContinuationMode::StopRequested;
+    session.retryRequested = false;
+    withdrawOpenQuestions(session.shared());
+}
+
+}  // namespace
+
+void handleCancel(SingleProductSession& session) {
+    if (isCancelled(session)) return;
+    markCancelled(session);
+    reportCancelledConflictDialog(session);
+    reportCancelledOperation(session);
+    cancelProductOperation(session);
+}
+
+void cancelSilently(SingleProductSession& session) {
+    markCancelled(session);
+    cancelProductOperation(session);
+}
+
+void cancelProductOperation(SingleProductSession& session) {
+    const QDSessionState state = session.qdState();
+    if (const char* source = uninstallCancelSource(state); source != nullptr && isUninstall(session)) {
+        reportEvent(session, "ZELM_APPS_UNINSTALL_CANCEL", {{"ZELM_APPS_UNINSTALL_CANCEL_SOURCE_PVALUE", source}});
+    }
+    if (state < QD_INITIALIZE_SETUP) return resumeIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
+
+    switch (state) {
+        case QD_ENQUEUE_FOR_INSTALLATION_STATE:
+        case QD_WAITING_IN_INSTALLATION_QUEUE_STATE:
+            session.restoreViewMode();
+            return resumeIn(session, QD_TERMINATING_TVB_SESSION_STATE);
+        case QD_START_APP_MANIFEST_DOWNLOAD_STATE:
+        case QD_CREATE_TVB_SESSION_STATE:
+        case QD_START_PRODUCT_OPERATIONS_STATE:
+        case QD_PRODUCT_OPERATIONS_COMPLETE_STATE:
+            session.restoreViewMode();
+            return resumeIn(session, QD_TERMINATE_TVB_SESSION_STATE);
+        case QD_DOWNLOADING_APP_MANIFEST_STATE:
+            session.restoreViewMode();
+            return session.setQDState(QD_TERMINATE_TVB_SESSION_STATE);
+        case QD_PERFORMING_PRODUCT_OPERATIONS_STATE:
+            session.restoreViewMode();
+            session.setQDState(QD_PRODUCT_OPERATIONS_CANCELING_STATE);
+            return controlProductOperation(session, ProgressAction::Cancel);
+        default: return resumeIn(session, QD_TERMINATING_TVB_SESSION_STATE);
+    }
+}
+
+}  // namespace orvane::Pellworth::qd
