@@ -2,6 +2,7 @@
 
 #include "catalog/product/ProductSessionData.h"
 #include "home/Notifications.h"
+#include "host/VostrelBLManager.h"
 #include "util/Log.h"
 #include "util/StringUtils.h"
 #include "util/xml/XMLParser.h"
@@ -27,6 +28,14 @@ void sendStatusToQMHome(const ProductSessionData* product, std::string_view stat
             .add("failingList", StringUtils::join({failing.begin(), failing.end()}, ","));
     }
     sendNotification(kQMHomeResponse, document.getXMLString());
+}
+
+void reportOutcomeToQMHome(const ProductSessionData& product, std::string_view status) {
+    const bool listens =
+        moduleManager().homePanelConnected && !(status == HomePanelStatus::kCompleted && product.isHiddenProduct());
+    if (product.source != RequestSource::kHomePanel && !listens) return;
+    sendStatusToQMHome(&product, status, product.getCurrentAction(), product.definition->code,
+                       product.definition->version);
 }
 
 }  // namespace orvane::Pellworth

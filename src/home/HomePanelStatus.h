@@ -20,4 +20,8 @@ inline constexpr std::string_view kAppsRefreshStarted = "appsRefreshStarted";
 void sendStatusToQMHome(const ProductSessionData* product, std::string_view status, std::string_view command = {},
                         std::string_view qorCode = {}, std::string_view version = {});
 
+/// Tells the home panel how the product's running operation ended, if it asked for the operation or is connected.
+/// The completion of a hidden product is its business only when it asked.
+void reportOutcomeToQMHome(const ProductSessionData& product, std::string_view status);
+
 }  // namespace orvane::Pellworth

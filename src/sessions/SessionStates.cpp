@@ -135,6 +135,11 @@ std::string_view nameIn(const std::array<const char*, Count>& names, Enum value)
 
 }  // namespace
 
+const char* operationName(QDWorkflowType type) {
+    if (type == QDWorkflowType::QD_INSTALL_WORKFLOW) return "Install";
+    return type == QDWorkflowType::QD_UPDATE_WORKFLOW ? "Update" : "Uninstall";
+}
+
 std::string_view logName(ProductSessionWorkflow workflow) {
     return nameIn(kWorkflowNames, workflow);
 }

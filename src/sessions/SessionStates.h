@@ -144,6 +144,9 @@ enum class RunStatus {
 /// The last kind of progress that the set-up process reported.
 enum class QDProgressType { None = 0, Progress = 1, Complete = 2, Ended = 4, FatalError = 8, RecoverableError = 16 };
 
+/// "Install", "Update" or "Uninstall", as analytics and deployment events say it.
+const char* operationName(QDWorkflowType type);
+
 /// The names that the log prints; empty for a value without one.
 std::string_view logName(ProductSessionWorkflow workflow);
 std::string_view logName(QDWorkflowType type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,6 +141,9 @@ public:
     void markOlderVersionsBusy();
     void unmarkOlderVersionsBusy(bool keepMode) const;
     bool hasOlderVersionLeft() const { return olderVersionIndex + 1 < std::ssize(olderVersions); }
+    /// Where their removal begins on the product's bar, and how much of the bar each of them fills.
+    int removalStartPercent() const { return isQDSession() ? 85 : 70; }
+    int removalPercentPerVersion() const { return 15 / std::max(1, static_cast<int>(olderVersions.size())); }
     /// Does nothing when none is left.
     void uninstallNextOlderVersion();
     /// Keep the newer QD versions of the same base out of the list while this one is installed in their place.

@@ -28,10 +28,7 @@ void continueElevated(SingleProductSession& session) {
 /// Refusing the rights is the user's way to cancel.
 void endRefusedRun(SingleProductSession& session) {
     const ProductSessionData& product = *session.productData;
-    if (product.source == RequestSource::kHomePanel || moduleManager().homePanelConnected) {
-        sendStatusToQMHome(&product, HomePanelStatus::kAdminPrivilegeFailed, product.getCurrentAction(),
-                           product.definition->code, product.definition->version);
-    }
+    reportOutcomeToQMHome(product, HomePanelStatus::kAdminPrivilegeFailed);
     sendNotification(session.isUninstallWorkflow() ? kEndUninstallWorkflow : kProductCancelClicked, session);
 }
 

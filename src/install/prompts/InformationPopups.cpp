@@ -5,15 +5,19 @@
 #include "catalog/Notifications.h"
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/product/ProductSessionData.h"
+#include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "install/Notifications.h"
 #include "install/prompts/Prompts.h"
+#include "panel/PreferenceStore.h"
 #include "panel/Text.h"
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/SingleProductSession.h"
 #include "ui/Notifications.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 #include "ui/events/WebLinks.h"
+#include "ui/preferences/PreferenceLoading.h"
+#include "updates/AutoUpdatePolicy.h"
 #include "util/Log.h"
 #include "util/StringUtils.h"
 
@@ -85,6 +89,17 @@ void showAutoUpdateInfoDialog(DeferredNotification onOk) {
     popup->secondaryButton = makeButton("OKButton", PopupButtonKind::None, std::move(onOk));
     popup->hyperlinks = {makeLink("Learnmore", localized("AutoUpdate/KBArticleLink"))};
     sendNotification(kShowPopupDialog, *popup);
+}
+
+bool isAutoUpdateInfoDue(const ProductSessionData& product) {
+    return isAutoUpdateFeatureEnabled() && product.isAutoUpdateAllowed() &&
+           product.source != RequestSource::kHomePanel && !globalSession().prodPreferences.autoUpdateDialogShown;
+}
+
+void saveAutoUpdateInfoSeen() {
+    ensurePreferencesLoaded();
+    globalSession().prodPreferences.autoUpdateDialogShown = true;
+    savePreference();
 }
 
 void showProductUnavailablePopup(ProductSessionData& product) {

@@ -10,6 +10,10 @@ class SingleProductSession;
 
 /// The last prompt before an update, which explains automatic updates. Its button sends `onOk`.
 void showAutoUpdateInfoDialog(DeferredNotification onOk);
+/// Whether an update of this product, started from the panel, is the occasion to show it.
+bool isAutoUpdateInfoDue(const ProductSessionData& product);
+/// Stores that the user has seen it.
+void saveAutoUpdateInfoSeen();
 
 /// An installed product could not be launched.
 void showProductUnavailablePopup(ProductSessionData& product);

@@ -8,6 +8,18 @@
 #include "ui/analytics/AnalyticsEventVo.h"
 
 namespace orvane::Pellworth {
+namespace {
+
+std::string_view titleKey(QDWorkflowType workflow) {
+    switch (workflow) {
+        case QDWorkflowType::QD_UPDATE_WORKFLOW: return "$$$/ZELM/Tarnwick/ConflictUpdating";
+        case QDWorkflowType::QD_UNINSTALL_WORKFLOW: return "$$$/ZELM/Tarnwick/ConflictUninstalling";
+        case QDWorkflowType::QD_INSTALL_WORKFLOW: break;
+    }
+    return "$$$/ZELM/Tarnwick/ConflictInstalling";
+}
+
+}  // namespace
 
 std::set<ConflictingProcessProduct> collectBuildsToInstallAndRemove(SingleProductSession& session) {
     auto builds = session.productData->getConflictingProcessProducts(QDWorkflowType::QD_INSTALL_WORKFLOW);
@@ -27,8 +39,8 @@ void prepareConflictCheck(SingleProductSession& session, std::set<ConflictingPro
     request.linkNotification = {answers.link, session};
     request.titleText = conflictDialogTitle(session);
     nameProductInCheck(request, *session.productData);
-    attachDialogEvent(request, {.eventSubCode = session.isUninstallWorkflow() ? "Uninstall" : "Install",
-                                .productSession = session.shared()});
+    attachDialogEvent(request,
+                      {.eventSubCode = operationName(session.workflowType), .productSession = session.shared()});
 }
 
 void nameProductInCheck(RequestContextVo& request, const ProductSessionData& product) {
@@ -46,9 +58,7 @@ void attachDialogEvent(RequestContextVo& request, AnalyticsEventVo event) {
 }
 
 std::string conflictDialogTitle(const SingleProductSession& session) {
-    std::string title =
-        moduleManager().getLocalizedString(session.isUninstallWorkflow() ? "$$$/ZELM/Tarnwick/ConflictUninstalling"
-                                                                         : "$$$/ZELM/Tarnwick/ConflictInstalling");
+    std::string title = moduleManager().getLocalizedString(titleKey(session.workflowType));
     replaceFirst(title, "{0}", session.productData->definition->displayName);
     return title;
 }

@@ -98,7 +98,11 @@ void SingleProductSession::setNewerSameBaseVersionsHidden(bool hidden) const {
 void handOffOlderVersionUninstall(const std::string& parentSessionKey) {
     const auto parent = productSessions().getSession(parentSessionKey);
     if (!parent) return;
-    sendNotification(parent->isQDSession() ? kExecuteQDProductStateMachine : kOlderVersionUninstallComplete, *parent);
+    if (!parent->isQDSession()) return sendNotification(kOlderVersionUninstallComplete, *parent);
+    // One that was cancelled meanwhile waits for something else.
+    if (parent->qdState() == QDSessionState::QD_UNINSTALLING_OLD_VERSIONS_STATE) {
+        sendNotification(kExecuteQDProductStateMachine, *parent);
+    }
 }
 
 ProductPtr fallbacktoNonQDGMBuild(const ProductSessionData& qdProduct) {

@@ -2,17 +2,11 @@
 
 #include "install/commands/qd/QDMachine.h"
 #include "sessions/Withdrawal.h"
+#include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 
 namespace orvane::Pellworth::qd {
 namespace {
-
-void reportCancelledConflictDialog(const SingleProductSession& session) {
-    const auto event = session.requestContext.pendingAnalyticsEvent;
-    if (session.qdState() != QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE || !event) return;
-    event->params["ZELM_TARNWICK_DOWNLOAD_CONFLICTINGPROCESS_DIALOG_ACTION_PVALUE"] = "Cancel";
-    sendAnalytics(*event);
-}
 
 const char* phaseInProgress(const SingleProductSession& session) {
     const bool installLeft = session.installPercent < 100;
@@ -58,7 +52,9 @@ void markCancelled(SingleProductSession& session) {
 void handleCancel(SingleProductSession& session) {
     if (isCancelled(session)) return;
     markCancelled(session);
-    reportCancelledConflictDialog(session);
+    if (session.qdState() == QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE) {
+        reportConflictDialogAction(session.requestContext, "Cancel");
+    }
     reportCancelledOperation(session);
     cancelProductOperation(session);
 }

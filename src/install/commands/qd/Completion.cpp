@@ -22,7 +22,7 @@ namespace orvane::Pellworth::qd {
 namespace {
 
 void announceDone(const SingleProductSession& session) {
-    const char* eventType = wordsOf(session.workflowType).name;
+    const char* eventType = operationName(session.workflowType);
     for (const auto& entry : std::vector(session.productData->pendingEntries)) {
         if (const ProductPtr dependency = entry.lock()) {
             sendProductDeploymentEvent(*dependency, {.eventType = eventType, .skipFollowUps = true});
@@ -31,18 +31,8 @@ void announceDone(const SingleProductSession& session) {
     sendProductDeploymentEvent(*session.productData, {.eventType = eventType});
 }
 
-void resumeParent(const SingleProductSession& removal) {
-    const auto parent = productSessions().getSession(removal.parentSessionKey);
-    if (!parent) return;
-    if (!parent->isQDSession()) return sendNotification(kOlderVersionUninstallComplete, *parent);
-    // One that was cancelled meanwhile waits for something else.
-    if (parent->qdState() == QD_UNINSTALLING_OLD_VERSIONS_STATE) {
-        sendNotification(kExecuteQDProductStateMachine, *parent);
-    }
-}
-
 void concludeUninstall(const SingleProductSession& session) {
-    if (session.appUpdate && session.notifyParentOnClose) resumeParent(session);
+    if (session.appUpdate && session.notifyParentOnClose) handOffOlderVersionUninstall(session.parentSessionKey);
     moduleManager().container.enableQuit();
     session.productData->resetOperationState(/*clearUninstallFlags=*/true);
     resolveAndRefreshProductList();
@@ -61,8 +51,9 @@ void showInstalled(const SingleProductSession& session) {
     const ProductDefinition& definition = *product.definition;
     log.trace("Sending State Complete to UI.");
     product.clearHeaderBar();
-    product.launchPath = TVBDBInterface().getProductLaunchPath(definition.code, definition.version, definition.platform);
-    reportToHomePanel(product, HomePanelStatus::kCompleted, /*interested=*/!product.isHiddenProduct());
+    product.launchPath =
+        TVBDBInterface().getProductLaunchPath(definition.code, definition.version, definition.platform);
+    reportOutcomeToQMHome(product, HomePanelStatus::kCompleted);
     product.showInstallComplete(/*launchable=*/!product.launchPath.empty(), /*notify=*/!session.previousVersionListed);
 }
 
@@ -109,7 +100,7 @@ void conclude(SingleProductSession& session) {
 void removeSession(const SingleProductSession& session) {
     ProductSessionData& product = *session.productData;
     globalData().productListRefreshPending = true;
-    sendNotification(kRemoveFromHeaderBarQueue, product);
+    session.leaveHeaderBarQueue();
     if (!product.justInstalled) product.previousVersionRequested = session.previousVersionListed;
     product.isBusy = false;
     productSessions().removeSession(session.nativeSession.sessionKey);

@@ -34,7 +34,7 @@ const char* errorEventCode(QDWorkflowType wordedAs, bool isResource, bool endedO
 void announceError(const SingleProductSession& session, const BaseErrorVo& error, QDWorkflowType wordedAs,
                    std::string progress) {
     if (isUninstall(session)) moduleManager().container.enableQuit();
-    sendProductDeploymentEvent(*session.productData, {.eventType = wordsOf(wordedAs).errorEvent,
+    sendProductDeploymentEvent(*session.productData, {.eventType = errorEventType(wordedAs),
                                                       .errorType = error.errType,
                                                       .errorCode = error.errCode,
                                                       .progress = std::move(progress)});
@@ -119,8 +119,8 @@ std::optional<AnalyticsEventVo> populateErrorDetailsForQDTVBError(SingleProductS
     linkSummary(session, error);
     announceError(session, error, wordedAs, message.overallPercentText);
 
-    AnalyticsEventVo event{
-        .eventCode = errorEventCode(wordedAs, isResourceError(code), message.progressType == QDProgressType::FatalError)};
+    AnalyticsEventVo event{.eventCode = errorEventCode(wordedAs, isResourceError(code),
+                                                       message.progressType == QDProgressType::FatalError)};
     setErrorType(event, typeOfSetupError(error), session.productData->localizedProduct);
     return event;
 }

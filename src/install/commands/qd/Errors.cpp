@@ -1,7 +1,6 @@
 // How an error stops a run, and how a retry takes it up again.
 
 #include "core/CommandLineProxy.h"
-#include "core/Notifications.h"
 #include "host/VostrelBLManager.h"
 #include "install/commands/qd/QDMachine.h"
 #include "sessions/Withdrawal.h"
@@ -26,7 +25,7 @@ void stopRun(SingleProductSession& session, RunStatus status, const ErrorCause& 
 
     if (!populateErrorDetails(session, error, cause)) session.productData->showError(error);
     session.unmarkOlderVersionsBusy(/*keepMode=*/false);
-    if (session.runStatus != RunStatus::Recoverable) sendNotification(kRemoveFromHeaderBarQueue, *session.productData);
+    if (session.runStatus != RunStatus::Recoverable) session.leaveHeaderBarQueue();
 }
 
 /// The state in which the step that failed is done again.
@@ -49,7 +48,7 @@ void retryFromCurrentState(SingleProductSession& session) {
     const bool keptItsTurn = std::exchange(session.runStatus, RunStatus::Running) == RunStatus::Recoverable;
     session.lastResult.errorMessageText.clear();
     session.lastProgressType = QDProgressType::None;
-    enterHeaderBarQueue(session);
+    session.joinHeaderBarQueue();
     session.setQDState(stepBackForRetry(session.qdState()));
 
     announceStart(session);
@@ -97,7 +96,8 @@ void handleErrorRetry(SingleProductSession& session) {
     if (hasOperationEnded(session)) return retryInNewSession(session);
     if (session.lastProgressType == QDProgressType::RecoverableError) return retryFromCurrentState(session);
     if (session.lastProgressType != QDProgressType::None) {
-        log.warn("handleErrorRetry: Received 'retry' action for invalid QD progress state %d", session.lastProgressType);
+        log.warn("handleErrorRetry: Received 'retry' action for invalid QD progress state %d",
+                 session.lastProgressType);
     }
 }
 

@@ -11,19 +11,14 @@ namespace {
 
 constexpr std::string_view kHandlerName = "handleQDTVBProgress";
 
-/// A product of another installer keeps the end of its bar for its updates.
-constexpr int kMediaPercentBeforeRemoval = 70;
-constexpr int kRemovalShareOfBar = 15;
-
 /// The removal of an older version shows on the bar of the version that replaces it.
 void showRemovalProgress(const SingleProductSession& removal, int percent) {
     const auto parent = productSessions().getSession(removal.parentSessionKey);
     if (!parent || parent->olderVersions.empty()) return;
 
     ProductSessionData& product = *parent->productData;
-    const int base = product.isQDInstallerProduct() ? kPercentBeforeRemoval : kMediaPercentBeforeRemoval;
-    const int step = kRemovalShareOfBar / static_cast<int>(parent->olderVersions.size());
-    const int shown = base + step * parent->olderVersionIndex + step * percent / 100;
+    const int step = parent->removalPercentPerVersion();
+    const int shown = parent->removalStartPercent() + step * parent->olderVersionIndex + step * percent / 100;
     product.setProgressPercent(shown, /*cancelEnabled=*/false, /*updateHeader=*/false);
     product.updateHeaderBar(HeaderBarActivity::Removing, shown);
 }
@@ -33,7 +28,7 @@ void showProgress(SingleProductSession& session, int percent) {
     if (isUninstall(session)) return session.productData->setUninstallProgressPercent(percent);
 
     session.overallPercent = percent;
-    const int shown = session.hasUpdatesAfterInstall() ? percent * kPercentBeforeRemoval / 100 : percent;
+    const int shown = session.hasUpdatesAfterInstall() ? percent * session.removalStartPercent() / 100 : percent;
     session.productData->setProgressPercent(shown, /*cancelEnabled=*/true, /*updateHeader=*/true);
 }
 

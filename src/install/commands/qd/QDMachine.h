@@ -20,21 +20,7 @@ using enum QDWorkflowType;
 
 inline constexpr Logger log{"QDProductSessionStateManager"};
 
-/// Where the bar of an installation stands when only the removal of older versions is left.
-inline constexpr int kPercentBeforeRemoval = 85;
-
 // What all steps share: QDMachine.cpp
-
-/// How events and dialogs name a workflow.
-struct WorkflowWords {
-    /// Also the deployment event that reports it as done.
-    const char* name;
-    const char* startEvent;
-    const char* errorEvent;
-    const char* conflictTitleKey;
-};
-
-const WorkflowWords& wordsOf(QDWorkflowType workflow);
 
 bool isInstall(const SingleProductSession& session);
 bool isUpdate(const SingleProductSession& session);
@@ -47,14 +33,11 @@ bool isRepairing(const SingleProductSession& session);
 QDSetupExecInterface& channelOf(SingleProductSession& session);
 /// Sets the state and runs the machine.
 void resumeIn(SingleProductSession& session, QDSessionState state);
-void enterHeaderBarQueue(const SingleProductSession& session);
-/// Shows the bar as it stands when the set-up process has done its work.
-void showOperationDone(const SingleProductSession& session);
 
 void reportEvent(SingleProductSession& session, std::string eventCode, std::map<std::string, std::string> params = {});
+/// The deployment events of a run's beginning and of its failure.
 void announceStart(const SingleProductSession& session);
-/// Tells the home panel, if it asked for the operation or is `interested` and connected, how the operation ended.
-void reportToHomePanel(const ProductSessionData& product, std::string_view status, bool interested = true);
+const char* errorEventType(QDWorkflowType workflow);
 
 // States.cpp
 

@@ -10,8 +10,6 @@
 namespace orvane::Pellworth::qd {
 namespace {
 
-constexpr int kUnknownPercent = -1;
-
 bool isExpected(std::string_view handler, const SingleProductSession& session,
                 std::initializer_list<QDSessionState> states) {
     const bool expected = std::ranges::count(states, session.qdState()) > 0;

@@ -3,12 +3,11 @@
 #include "catalog/Notifications.h"
 #include "core/Configuration.h"
 #include "core/GlobalDataProxy.h"
-#include "core/GlobalSessionProxy.h"
 #include "home/HomePanelStatus.h"
 #include "host/VostrelBLManager.h"
 #include "install/commands/qd/QDMachine.h"
+#include "install/prompts/InformationPopups.h"
 #include "panel/FeatureShortcuts.h"
-#include "panel/PreferenceStore.h"
 #include "panel/ProductWorkflows.h"
 #include "panel/StatusMessages.h"
 #include "ui/analytics/AnalyticsEventVo.h"
@@ -16,6 +15,8 @@
 
 namespace orvane::Pellworth::qd {
 namespace {
+
+constexpr int kAlmostDonePercent = 99;
 
 /// What follows a state's work. After `Wait` a later notification runs the machine again, or has done so already.
 enum class Next { GoOn, Wait };
@@ -44,7 +45,8 @@ Next waitIn(SingleProductSession& session, QDSessionState state, void (*sendRequ
 QDSessionState firstState(const SingleProductSession& session) {
     const ProductSessionData& product = *session.productData;
     if (isInstall(session)) return QD_CHECK_FOR_REQD_OS_COMPONENTS_STATE;
-    if (isUpdate(session)) return product.isUpdateOperation ? QD_INITIALIZE_SETUP : QD_SHOW_AUTO_UPDATE_INFO_DIALOG_STATE;
+    if (isUpdate(session))
+        return product.isUpdateOperation ? QD_INITIALIZE_SETUP : QD_SHOW_AUTO_UPDATE_INFO_DIALOG_STATE;
     return session.appUpdate || product.definition->isUwpProduct() ? QD_INITIALIZE_SETUP
                                                                    : QD_SHOW_UNINSTALL_PREFERENCES_STATE;
 }
@@ -64,13 +66,18 @@ Next checkOSComponents(SingleProductSession& session) {
 }
 
 Next explainAutoUpdates(SingleProductSession& session) {
-    // TODO: isAutoUpdateFeatureEnabled and showAutoUpdateInfoDialog.
-    return goOnIn(session, QD_INITIALIZE_SETUP);
+    const ProductSessionData& product = *session.productData;
+    const bool updates = product.installState == InstallState::UpdateAvailable || product.isAppUpdate();
+    if (!updates || product.isHiddenProduct() || !isAutoUpdateInfoDue(product))
+        return goOnIn(session, QD_INITIALIZE_SETUP);
+
+    session.setQDState(QD_SHOWING_AUTO_UPDATE_INFO_DIALOG_STATE);
+    showAutoUpdateInfoDialog({kExecuteQDProductStateMachine, session});
+    return Next::Wait;
 }
 
 Next noteAutoUpdatesExplained(SingleProductSession& session) {
-    globalSession().prodPreferences.autoUpdateDialogShown = true;
-    savePreference();
+    saveAutoUpdateInfoSeen();
     return goOnIn(session, QD_INITIALIZE_SETUP);
 }
 
@@ -79,11 +86,11 @@ Next noteAutoUpdatesExplained(SingleProductSession& session) {
 void handleRefusedElevation(SingleProductSession& session) {
     const ProductSessionData& product = *session.productData;
     const std::string code = std::to_string(static_cast<int>(PanelErrorCode::AdminPrivilegeFailed));
-    reportToHomePanel(product, HomePanelStatus::kAdminPrivilegeFailed);
+    reportOutcomeToQMHome(product, HomePanelStatus::kAdminPrivilegeFailed);
     sendNotification(kCancelQDProductOperation, session);
     sendProductDeploymentEvent(
         product,
-        {.eventType = wordsOf(session.workflowType).errorEvent, .errorType = "AdminPrivilegeFailed", .errorCode = code});
+        {.eventType = errorEventType(session.workflowType), .errorType = "AdminPrivilegeFailed", .errorCode = code});
     sendAnalytics({.eventCode = "ZELM_RESOURCE_ERROR", .errorCode = code, .productSession = session.shared()});
 }
 
@@ -154,7 +161,7 @@ Next dequeue(SingleProductSession& session) {
     } else {
         product.setProgressPercent(0, /*cancelEnabled=*/false, /*updateHeader=*/true);
     }
-    enterHeaderBarQueue(session);
+    session.joinHeaderBarQueue();
     if (!isUninstall(session)) return goOnIn(session, QD_START_APP_MANIFEST_DOWNLOAD_STATE);
 
     moduleManager().container.disableQuit(/*force=*/true);
@@ -206,6 +213,18 @@ Next retryOperation(SingleProductSession& session) {
     return Next::Wait;
 }
 
+void showOperationDone(const SingleProductSession& session) {
+    ProductSessionData& product = *session.productData;
+    if (isUninstall(session)) {
+        if (!session.appUpdate) product.setUninstallProgressPercent(100);
+    } else if (session.hasUpdatesAfterInstall()) {
+        product.setProgressPercent(session.removalStartPercent(), /*cancelEnabled=*/false, /*updateHeader=*/true);
+        product.updateHeaderBar(HeaderBarActivity::InstallingOrUpdating, session.removalStartPercent());
+    } else {
+        product.setProgressPercent(kAlmostDonePercent, /*cancelEnabled=*/false, /*updateHeader=*/true);
+    }
+}
+
 Next noteInstalled(SingleProductSession& session) {
     ProductSessionData& product = *session.productData;
     product.justInstalled = true;
@@ -255,8 +274,9 @@ Next startRemovingOlderVersions(SingleProductSession& session) {
     if (session.olderVersions.empty()) return goOnIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
 
     session.setQDState(QD_UNINSTALLING_OLD_VERSIONS_STATE);
-    session.productData->updateHeaderBar(HeaderBarActivity::Removing, kPercentBeforeRemoval);
-    session.productData->setProgressPercent(kPercentBeforeRemoval, /*cancelEnabled=*/false, /*updateHeader=*/false);
+    session.productData->updateHeaderBar(HeaderBarActivity::Removing, session.removalStartPercent());
+    session.productData->setProgressPercent(session.removalStartPercent(), /*cancelEnabled=*/false,
+                                            /*updateHeader=*/false);
     return Next::GoOn;
 }
 
@@ -359,7 +379,8 @@ Next performState(SingleProductSession& session) {
 }  // namespace
 
 void runStateMachine(SingleProductSession& session) {
-    while (performState(session) == Next::GoOn) {}
+    while (performState(session) == Next::GoOn) {
+    }
 }
 
 }  // namespace orvane::Pellworth::qd

@@ -7,7 +7,6 @@
 #include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
 #include "install/prompts/InformationPopups.h"
-#include "panel/PreferenceStore.h"
 #include "panel/ProductWorkflows.h"
 #include "sessions/SessionErrors.h"
 #include "sessions/SessionRecords.h"
@@ -16,8 +15,6 @@
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "sessions/downloads/DownloadAssetContainer.h"
 #include "ui/analytics/AnalyticsEventVo.h"
-#include "ui/preferences/PreferenceLoading.h"
-#include "updates/AutoUpdatePolicy.h"
 #include "updates/Notifications.h"
 #include "util/BusinessLock.h"
 #include "util/Log.h"
@@ -42,21 +39,15 @@ void goOnToElevation(SingleProductSession& session) {
     sendNotification(kExecuteProductDownloadWorkflow, session);
 }
 
-bool needsAutoUpdateInfo(const ProductSessionData& product) {
-    return product.isAppUpdate() && isAutoUpdateFeatureEnabled() && product.isAutoUpdateAllowed() &&
-           product.source != RequestSource::kHomePanel && !globalSession().prodPreferences.autoUpdateDialogShown;
-}
-
 void offerAutoUpdateInfo(SingleProductSession& session) {
-    if (!needsAutoUpdateInfo(*session.productData)) return goOnToElevation(session);
+    const ProductSessionData& product = *session.productData;
+    if (!product.isAppUpdate() || !isAutoUpdateInfoDue(product)) return goOnToElevation(session);
     session.setState(SHOWING_AUTO_UPDATE_INFO_DIALOG_STATE);
     showAutoUpdateInfoDialog({kExecuteProductDownloadWorkflow, session});
 }
 
 void noteAutoUpdateInfoSeen(SingleProductSession& session) {
-    ensurePreferencesLoaded();
-    globalSession().prodPreferences.autoUpdateDialogShown = true;
-    savePreference();
+    saveAutoUpdateInfoSeen();
     goOnToElevation(session);
 }
 

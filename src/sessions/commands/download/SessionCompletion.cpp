@@ -52,14 +52,6 @@ bool resolveTokenForAppLaunch(SingleProductSession& session) {
     return !launch.resolvedLaunchPath.empty();
 }
 
-void notifyQMHomeInstallComplete(const ProductSessionData& product) {
-    const bool homePanelListens = product.source == RequestSource::kHomePanel ||
-                                  (moduleManager().homePanelConnected && !product.isHiddenProduct());
-    if (!homePanelListens) return;
-    sendStatusToQMHome(&product, HomePanelStatus::kCompleted, product.getCurrentAction(), product.definition->code,
-                       product.definition->version);
-}
-
 void notifyDesktop(const ProductPtr& product) {
     InstallationCompleteRequest request{.product = product, .fromProductSession = !product->isUpdateOperation};
     if (product->isUpdateOperation) request.notificationType = "UPDATE_INSTALL_NOTIFICATIONS";
@@ -91,7 +83,7 @@ void restoreRows(const SingleProductSession& session) {
 
 void announceCompletedInstall(SingleProductSession& session) {
     ProductSessionData& product = *session.productData;
-    notifyQMHomeInstallComplete(product);
+    reportOutcomeToQMHome(product, HomePanelStatus::kCompleted);
     if (session.showCompleteView && !session.keepProgressView) {
         const bool launchable = resolveTokenForAppLaunch(session);
         product.showInstallComplete(launchable, /*notify=*/!session.previousVersionListed);

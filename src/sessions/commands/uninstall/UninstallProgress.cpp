@@ -16,19 +16,14 @@ namespace {
 
 constexpr Logger log{"ProductSessionUninstallManager"};
 
-// Where the removal of older versions begins on the bar of the installation that asked for it, and how much it fills.
-constexpr int kRemovalStart = 70;
-constexpr int kQDRemovalStart = 85;
-constexpr int kRemovalShare = 15;
-
 int percentOfAll(int finished, int percentOfCurrent, int documents) {
     return finished * 100 / documents + percentOfCurrent / documents;
 }
 
 int percentOnParentBar(const SingleProductSession& parent, int percentOfDocument, int documents) {
-    const int share = kRemovalShare / std::max(1, static_cast<int>(parent.olderVersions.size()));
-    return (parent.isQDSession() ? kQDRemovalStart : kRemovalStart) +
-           share * percentOfAll(parent.olderVersionIndex, percentOfDocument, documents) / 100;
+    return parent.removalStartPercent() + parent.removalPercentPerVersion() *
+                                              percentOfAll(parent.olderVersionIndex, percentOfDocument, documents) /
+                                              100;
 }
 
 void showProgress(SingleProductSession& session, int percentOfDocument) {
