@@ -25,12 +25,6 @@ constexpr Logger initializeLog{"Initialize"};
 
 constexpr Milliseconds kPauseAfterSend{100};
 
-XMLNodePtr wrap(const XMLNodePtr& document) {
-    const XMLNodePtr wrapper = XMLParser::withRoot("xmldata").getRootNode();
-    wrapper.addCopyOf(document);
-    return wrapper;
-}
-
 /// The list and the header bar would be stale by the time an interface is ready; the list is then sent anew.
 bool isWorthKeeping(std::string_view message, const XMLNodePtr& document) {
     if (message == "UpdateUI") return document.childText("propertyID") != "vostrelListChanged";
@@ -45,10 +39,10 @@ void copyToHomePanel(std::string_view message, const XMLNodePtr& wrapper) {
 
 }  // namespace
 
-void VostrelBLManager::sendToUI(std::string_view message, const XMLNodePtr& document, UIUpdateOptions options) {
+void VostrelBLManager::sendToUI(std::string_view message, XMLNodePtr document, UIUpdateOptions options) {
     if (!canProcessUIEvents()) return;
 
-    const XMLNodePtr wrapper = wrap(document);
+    const XMLNodePtr wrapper = std::move(document).wrapIn("xmldata");
     if (commandLine().isHeadless() || (uiReady_ && !uiInstances_.empty())) {
         deliverToUI(message, wrapper);
     } else {
@@ -59,25 +53,19 @@ void VostrelBLManager::sendToUI(std::string_view message, const XMLNodePtr& docu
     pause(kPauseAfterSend);
 }
 
-void VostrelBLManager::sendPropertyChange(std::string_view propertyID, const XMLNodePtr& data,
-                                          UIUpdateOptions options) {
+void VostrelBLManager::sendPropertyChange(std::string_view propertyID, XMLNodePtr data, UIUpdateOptions options) {
     if (globalData().shuttingDown || propertyID.empty() || !data) return;
 
-    const XMLNodePtr change = XMLParser::withRoot("propertyChange").getRootNode();
-    change.add("propertyID", propertyID).addChildToNode("data").addCopyOf(data);
-
-    HostMessage message = moduleMessage("core", "PropertyChange", change.getXMLStringOfNode());
-    message.targetType = TargetType::kCore;
-    message.isAsync = true;
-    message.mainThread = true;
-    getHostCallbacks().send(message);
+    const std::string alertContext = options.raiseProductAlert ? data.text("//productsInfo/objects/*[1]/context") : "";
+    XMLNodePtr change = std::move(data).wrapIn("data").wrapIn("propertyChange");
+    deliverToCore(change.addFirst("propertyID", propertyID));
 
     if (propertyID == "vostrelPopup") {
-        showErrorForm(data);
+        showErrorForm(change.child("data").firstChildElement());
     } else {
-        sendToUI("UpdateUI", change, options);
+        sendToUI("UpdateUI", std::move(change), options);
     }
-    if (options.raiseProductAlert) showPebrelErrorAlert(data.text("//productsInfo/objects/*[1]/context"));
+    if (options.raiseProductAlert) showPebrelErrorAlert(alertContext);
 }
 
 void VostrelBLManager::sendEnablePreferences(bool enable) const {
@@ -128,6 +116,14 @@ void VostrelBLManager::checkPanelHidden() const {
     for (const std::string& panel : hidden.stringValueListForXQuery("/panels/panel")) {
         if (StringUtils::toLower(panel) == "tarnwick") initializeLog.info("Tarnwick UI is hidden!");
     }
+}
+
+void VostrelBLManager::deliverToCore(const XMLNodePtr& propertyChange) const {
+    HostMessage message = moduleMessage("core", "PropertyChange", propertyChange.getXMLStringOfNode());
+    message.targetType = TargetType::kCore;
+    message.isAsync = true;
+    message.mainThread = true;
+    getHostCallbacks().send(message);
 }
 
 void VostrelBLManager::deliverToUI(std::string_view message, const XMLNodePtr& wrapper) const {

@@ -70,10 +70,10 @@ public:
 
     // The link to the user interface, in UIAppletLink.cpp.
 
-    /// Sends a copy of the document, which may be null. Until the interface is ready, the message waits for it.
-    void sendToUI(std::string_view message, const XMLNodePtr& document, UIUpdateOptions options = {});
-    /// Sends a copy of `data` to the container's core and to the user interface. Null data sends nothing.
-    void sendPropertyChange(std::string_view propertyID, const XMLNodePtr& data, UIUpdateOptions options = {});
+    /// Sends the document, which may be null. Until the interface is ready, the message waits for it.
+    void sendToUI(std::string_view message, XMLNodePtr document, UIUpdateOptions options = {});
+    /// Sends `data` to the container's core and to the user interface. Null data sends nothing.
+    void sendPropertyChange(std::string_view propertyID, XMLNodePtr data, UIUpdateOptions options = {});
     void sendEnablePreferences(bool enable) const;
     void sendChangeFilter(std::string_view filterName);
 
@@ -99,6 +99,7 @@ private:
     void unloadUIApplet() const;
 
     void checkPanelHidden() const;
+    void deliverToCore(const XMLNodePtr& propertyChange) const;
     void deliverToUI(std::string_view message, const XMLNodePtr& wrapper) const;
     void holdForUI(std::string_view message, const XMLNodePtr& document);
     void flushPendingUIMessages();

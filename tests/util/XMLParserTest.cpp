@@ -63,6 +63,13 @@ TEST(XMLParser, AHandleFollowsItsElementIntoAnotherDocument) {
     EXPECT_EQ(parser.getXMLString(), "<r><c>text</c></r>");
 }
 
+TEST(XMLParser, WrappingLeavesOtherHandlesTheirDocument) {
+    const XMLParser kept = XMLParser::fromString("<a>1</a>");
+    EXPECT_EQ(kept.getRootNode().wrapIn("b").wrapIn("c").addFirst("id", 2).getXMLStringOfNode(),
+              "<c><id>2</id><b><a>1</a></b></c>");
+    EXPECT_EQ(kept.getXMLString(), "<a>1</a>");
+}
+
 TEST(XMLParser, ReadsNoExternalEntity) {
     const std::string path = testing::TempDir() + "entity.txt";
     std::ofstream(path) << "private";

@@ -30,12 +30,12 @@ void ShowProdArray(ProductListRefreshFlags flags) {
 
     const ProductSections sections = globalSession().products->groupProductsIntoSections();
     if (sections.empty()) return;
-    const XMLNodePtr list = buildProductsInfoDocument(sections, flags);
+    XMLNodePtr list = buildProductsInfoDocument(sections, flags);
     settleUnseenUpdates();
 
     if (Logger::hostLogger() != nullptr) log.debug("The ui xml is %s", list.getXMLStringOfNode());
     VostrelBLManager& manager = moduleManager();
-    manager.sendPropertyChange("vostrelListChanged", list, {.notifyHomePanel = manager.homePanelConnected});
+    manager.sendPropertyChange("vostrelListChanged", std::move(list), {.notifyHomePanel = manager.homePanelConnected});
     if (globalSession().isLoaded()) pause(Milliseconds{400});
 }
 

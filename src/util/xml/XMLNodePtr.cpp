@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "util/Log.h"
 #include "util/Unicode.h"
@@ -294,6 +295,23 @@ XMLNodePtr XMLNodePtr::addCopyOf(const XMLNodePtr& element) const {
         return {};
     }
     return handleTo(node().append_copy(element.node()));
+}
+
+const XMLNodePtr& XMLNodePtr::addFirst(std::string_view name, const XMLValue& value) const {
+    node().prepend_move(addChildToNode(name, value).node());
+    return *this;
+}
+
+XMLNodePtr XMLNodePtr::wrapIn(std::string_view rootName) && {
+    const XMLNodePtr content = std::exchange(*this, {});
+    if (content.document_.use_count() == 1 && content.node().parent() == *content.document_ && isValidName(rootName)) {
+        pugi::xml_node root = content.document_->append_child(std::string(rootName).c_str());
+        root.append_move(content.node());
+        return content.handleTo(root);
+    }
+    XMLNodePtr root = createNodeWithNameAndValue(rootName);
+    root.addCopyOf(content);
+    return root;
 }
 
 const XMLNodePtr& XMLNodePtr::addAttributeToNode(std::string_view name, const XMLValue& value) const {

@@ -89,6 +89,12 @@ public:
     /// Appends a copy of an element of any document, and returns the copy.
     XMLNodePtr addCopyOf(const XMLNodePtr& element) const;
 
+    /// As add, but before all other children.
+    const XMLNodePtr& addFirst(std::string_view name, const XMLValue& value) const;
+
+    /// The root of a document that holds just this element. The last handle to a document spares the copy.
+    XMLNodePtr wrapIn(std::string_view rootName) &&;
+
     /// Adds or replaces an attribute and returns this element.
     const XMLNodePtr& addAttributeToNode(std::string_view name, const XMLValue& value) const;
 
