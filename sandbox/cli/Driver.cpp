@@ -100,9 +100,8 @@ bool Driver::deploy(const Row& row, const std::string& click, const std::vector<
     world_.ui.click(row.context, click);
     if (!followWork()) return false;
 
-    const Match ofProduct = Match("any.zelm.app.ProductDeploymentEvent").with("/message/productCode", row.code);
     const bool reported = std::ranges::any_of(events, [&](const std::string& event) {
-        return transcript.count(ofProduct.with("/message/eventType", event), start) > 0;
+        return transcript.count(Match::deploymentEvent(event, row.code), start) > 0;
     });
     terminal_.print(row.code + (reported ? " was " : " was not ") + done + ".");
     return reported;

@@ -18,6 +18,13 @@ Match Match::job(const std::string& operation) {
     return Match("PerformSessionJob").with("/*/operation", operation);
 }
 
+Match Match::deploymentEvent(const std::string& eventType, const std::string& productCode) {
+    return Match("any.zelm.app.ProductDeploymentEvent")
+        .where("for the container", [](const Message& message) { return message.targetType != "CmdCtr"; })
+        .with("/message/eventType", eventType)
+        .with("/message/productCode", productCode);
+}
+
 Match Match::containing(const std::string& text) const {
     return where("containing " + text,
                  [text](const Message& message) { return message.xml.find(text) != std::string::npos; });

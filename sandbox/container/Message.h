@@ -46,6 +46,8 @@ public:
     static Match any();
     /// A session job for the interface layer.
     static Match job(const std::string& operation);
+    /// A product's deployment event as the container gets it; other applications get a copy.
+    static Match deploymentEvent(const std::string& eventType, const std::string& productCode);
 
     /// The payload holds the text.
     [[nodiscard]] Match containing(const std::string& text) const;

@@ -1,0 +1,274 @@
+// Installation from media and from installer packages, launch and uninstallation, on real files.
+
+#include "sandbox/samples/SampleMedia.h"
+#include "sandbox/samples/SampleProgram.h"
+#include "sandbox/samples/Samples.h"
+#include "tests/support/ProductSessionScenario.h"
+#include "util/FileUtils.h"
+#include "util/StringUtils.h"
+
+namespace sandbox {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+namespace FileUtils = orvane::Pellworth::FileUtils;
+namespace StringUtils = orvane::Pellworth::StringUtils;
+
+constexpr const char* kPatternsCode = "{5A3B0003-0000-4000-8000-000000000003}";
+constexpr const char* kBetaCode = "{5A3B0003-0000-4000-8000-0000000000BE}";
+constexpr int kInstallerFailure = 7;
+
+const Match kStart = Match::job("startInstallation");
+const Match kRemoval = kStart.with("/wqdargs/mode", "Uninstall");
+
+class MediaScenario : public ProductSessionScenario {
+protected:
+    InterfaceLayer& layer() { return world().layer; }
+
+    static bool hasFile(const std::string& path) { return FileUtils::exists(sampleInstallFolder(path)); }
+
+    void publishLoom(const ArchiveFiles& media) {
+        publishAssets(layer().content, "LOOM", {{"Loom.zip", packArchive(media)}});
+    }
+
+    void awaitInOrder(std::initializer_list<Match> steps) {
+        size_t next = 0;
+        for (const Match& step : steps) next = await(step, next).index + 1;
+    }
+
+    /// Clicks, and returns the mode in which the row comes to rest.
+    std::string click(const std::string& code, const std::string& component) {
+        ui().click(code, component);
+        return restingMode(code);
+    }
+
+    std::string answer(const std::string& code, const std::string& button) {
+        ui().answer(awaitPopup(), button);
+        return restingMode(code);
+    }
+
+    std::string restingMode(const std::string& code) {
+        container().settle();
+        return ui().view().find(code)->mode;
+    }
+
+    /// Asks for the uninstallation of PIER and keeps its preferences.
+    std::string uninstallPier() {
+        ui().click("PIER", "Uninstall");
+        return answer("PIER", "primary");
+    }
+
+    bool launches(const std::string& code) {
+        forgetSignOfLife(code);
+        ui().click(code, "launchApp");
+        return waitForSignOfLife(code);
+    }
+};
+
+TEST_F(MediaScenario, LoomIsInstalledLaunchedAndUninstalled) {
+    world().load();
+    ui().click("LOOM", "download");
+    awaitInOrder({Match::job("performPostDownloadAction"), Match::job("acquireDeployementLock"),
+                  Match::job("fetchMediaInformation"), kStart, Match("UpdateUI").with("//mode", "installationComplete"),
+                  Match::deploymentEvent("Install", "LOOM")});
+    container().settle();
+    EXPECT_TRUE(canQuit());
+
+    const XMLParser job = await(kStart).document();
+    EXPECT_EQ(job.text("//Deployment/Properties/Property[@name='installLanguage']"), "en_US");
+    EXPECT_EQ(job.text("//Deployment/Properties/Property[@name='installSourcePath']"), job.text("//mediaPayloadPath"));
+    EXPECT_THAT(job.stringValueListForXQuery("//Payload/@orvaneCode"), ElementsAre(kLoomProductCode, kPatternsCode));
+    EXPECT_THAT(job.stringValueListForXQuery("//Payload/Action"), ElementsAre("install", "donotinstall"));
+    EXPECT_TRUE(hasFile("Loom 1.0/Runtime.txt"));
+    EXPECT_FALSE(hasFile("Loom 1.0/Patterns.txt"));
+    EXPECT_TRUE(launches("LOOM"));
+
+    restart();
+    world().load();
+    awaitRow("LOOM", "uptodate");
+    EXPECT_TRUE(launches("LOOM"));
+    ui().click("LOOM", "Uninstall");
+    EXPECT_EQ(answer("LOOM", "secondary"), "install");
+    EXPECT_EQ(await(kRemoval).text("//Property[@name='removeUserPrefs']"), "1");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Uninstall", "LOOM")), 1U);
+    EXPECT_FALSE(hasFile("Loom 1.0"));
+    EXPECT_TRUE(canQuit());
+    EXPECT_TRUE(world().host.services.quitEnabled);
+}
+
+TEST_F(MediaScenario, MossIsInstalledAndRemovedByItsProxyFile) {
+    world().load();
+    click("MOSS", "download");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Install", "MOSS")), 1U);
+    EXPECT_EQ(settledCount(Match::job("fetchMediaInformation")), 0U);
+    EXPECT_THAT(await(kStart).document().stringValueListForXQuery("//arg"), Contains("--nonPLOVMode=1"));
+    EXPECT_TRUE(launches("MOSS"));
+
+    EXPECT_EQ(click("MOSS", "Uninstall"), "install");
+    EXPECT_EQ(await(kRemoval).text("//Property[@name='proxyFile']"),
+              await(kStart).text("//Property[@name='proxyBackupPath']"));
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Uninstall", "MOSS")), 1U);
+    EXPECT_FALSE(hasFile("Moss 1.0"));
+}
+
+TEST_F(MediaScenario, AnAssetOfUnknownTypeGoesToTheInstallerUnpacked) {
+    SampleAsset package = mossPackage();
+    package.type = "pkg";
+    publishAssets(layer().content, "MOSS", {package});
+    world().load();
+
+    ui().click("MOSS", "download");
+    await(kStart);
+    EXPECT_EQ(settledCount(Match::job("performPostDownloadAction")), 0U);
+}
+
+TEST_F(MediaScenario, MediaWithALinkCycleInstall) {
+    publishLoom(
+        loomMedia("INSERT INTO DependencyData SELECT PayloadID, '', 'required', 'Extras', 'Patterns', '' FROM Payloads "
+                  "WHERE payload_name = 'Runtime';\n"
+                  "INSERT INTO DependencyData SELECT PayloadID, '', 'required', 'Shared', 'Runtime', '' FROM Payloads "
+                  "WHERE payload_name = 'Patterns';"));
+    world().load();
+
+    click("LOOM", "download");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Install", "LOOM")), 1U);
+    EXPECT_TRUE(hasFile("Loom 1.0/Patterns.txt"));
+}
+
+TEST_F(MediaScenario, UnreadableMediaGiveAnErrorAndReleaseTheLock) {
+    ArchiveFiles withoutSetupXml = loomMedia();
+    withoutSetupXml.erase("payloads/Setup.xml");
+    const ArchiveFiles withoutPayloads{{"ReadMe.txt", "The layer finds no media here."}};
+    world().load();
+
+    const char* component = "download";
+    for (const ArchiveFiles& media : {withoutSetupXml, withoutPayloads}) {
+        publishLoom(media);
+        const size_t start = mark();
+        EXPECT_EQ(click("LOOM", std::exchange(component, "retry")), "error");
+        EXPECT_EQ(ui().view().find("LOOM")->text(".//errType"), "mediaCorrupt");
+        EXPECT_EQ(settledCount(Match::job("releaseCurrentDeploymentLock"), start), 1U);
+    }
+
+    click("MOSS", "download");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Install", "MOSS")), 1U);
+    publishLoom(loomMedia());
+    click("LOOM", "retry");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Install", "LOOM")), 1U);
+}
+
+TEST_F(MediaScenario, AnInstalledBetaStopsTheInstallation) {
+    layer().payloads.record({.orvaneCode = kBetaCode});
+    world().load();
+
+    EXPECT_EQ(click("LOOM", "download"), "error");
+    EXPECT_EQ(ui().view().find("LOOM")->text(".//errType"), "betaVersionInstalled");
+    EXPECT_EQ(settledCount(kStart), 0U);
+    EXPECT_EQ(settledCount(Match::job("releaseCurrentDeploymentLock")), 1U);
+}
+
+TEST_F(MediaScenario, ABetaThatMayBeRemovedIsRemovedOnceEvenWhenTheInstallationIsRetried) {
+    layer().payloads.record({.orvaneCode = kBetaCode});
+    layer().content.publish(kCatalogueUrl, StringUtils::replaceAll(readSample("catalogue.xml"), R"(<product id="LOOM")",
+                                                                   R"(<product removeConflicts="true" id="LOOM")"));
+    container().interceptSends(
+        kStart.containing("installLanguage"),
+        [&](const Message& job, const Container::Deliver& deliver) {
+            layer().installer.failNextRun(kInstallerFailure);
+            return deliver(job);
+        },
+        /*times=*/1);
+    world().load();
+
+    EXPECT_EQ(click("LOOM", "download"), "error");
+    EXPECT_FALSE(layer().payloads.find(kBetaCode));
+    click("LOOM", "retry");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Install", "LOOM")), 1U);
+    EXPECT_EQ(settledCount(kRemoval), 1U);
+}
+
+TEST_F(MediaScenario, ANewVersionRemovesTheOneThatItReplaces) {
+    layer().content.publish(kCatalogueUrl, StringUtils::regexReplace(R"(id="LOOM" version="1.0"(.*?<custom-data>))",
+                                                                     readSample("catalogue.xml"),
+                                                                     R"(id="PIER" version="2.0"$1
+        <custom-entry key="updateVersion"><value>1.0</value></custom-entry>
+        <custom-entry key="uninstallVersions"><value>1.0,false</value></custom-entry>)"));
+    world().load();
+
+    click("PIER_2.0", "update");
+    while (!ui().view().popups.empty()) answer("PIER", "primary");
+    awaitInOrder({kRemoval.containing(kPierProductCode), Match::deploymentEvent("Uninstall", "PIER"),
+                  kStart.containing("partialRepair"), Match::deploymentEvent("Install", "PIER")});
+    EXPECT_EQ(restingMode("PIER_2.0"), "uptodate");
+    EXPECT_FALSE(hasFile("Pier 1.0"));
+    EXPECT_TRUE(canQuit());
+}
+
+TEST_F(MediaScenario, AFailedUninstallationThatIsDismissedReportsNoRemoval) {
+    world().load();
+    layer().installer.failNextRun(kInstallerFailure);
+    EXPECT_EQ(uninstallPier(), "error");
+
+    EXPECT_EQ(click("PIER", "cancel"), "update");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Uninstall", "PIER")), 0U);
+    EXPECT_TRUE(canQuit());
+    EXPECT_TRUE(launches("PIER"));
+}
+
+TEST_F(MediaScenario, AFailedUninstallationIsRetried) {
+    world().load();
+    layer().installer.failNextRun(kInstallerFailure);
+    EXPECT_EQ(uninstallPier(), "error");
+
+    EXPECT_EQ(click("PIER", "retry"), "install");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Uninstall", "PIER")), 1U);
+    EXPECT_FALSE(hasFile("Pier 1.0"));
+}
+
+TEST_F(MediaScenario, AnUninstallationThatAProgramBlocksIsAbortedOrResumed) {
+    world().load();
+    layer().installer.failNextRun(Installer::kBlockedByProcess);
+    uninstallPier();
+    EXPECT_EQ(answer("PIER", "tertiary"), "update");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Uninstall", "PIER")), 0U);
+    EXPECT_TRUE(world().host.services.quitEnabled);
+
+    layer().installer.failNextRun(Installer::kBlockedByProcess);
+    uninstallPier();
+    EXPECT_EQ(answer("PIER", "primary"), "install");
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Uninstall", "PIER")), 1U);
+}
+
+TEST_F(MediaScenario, AWaitingUninstallationIsCancelledOnceAndLeavesTheRunningSessionAlone) {
+    world().load();
+    Gate& extraction = container().holdPosts("ExtractionProgress");
+    click("LOOM", "download");
+    EXPECT_EQ(uninstallPier(), "progress");
+
+    const size_t start = mark();
+    Gate& closing = container().holdPosts("CloseSessionResult");
+    click("PIER", "cancel");
+    click("PIER", "cancel");
+    EXPECT_EQ(settledCount("closeSessionAsync", start), 1U);
+    closing.open();
+    EXPECT_EQ(restingMode("PIER"), "update");
+
+    extraction.open();
+    await(Match::deploymentEvent("Install", "LOOM"));
+    EXPECT_EQ(settledCount(kRemoval), 0U);
+}
+
+TEST_F(MediaScenario, QuittingEndsAnUninstallationThatWaitsForAProgramToClose) {
+    world().load();
+    layer().programs.start("PIER", "Pier");
+    uninstallPier();
+    EXPECT_EQ(awaitPopup().style, "ConflictingProcess");
+
+    ui().close();
+    EXPECT_EQ(container().finalize(), 0);
+    EXPECT_TRUE(hasFile("Pier 1.0/Pier.exe"));
+}
+
+}  // namespace
+}  // namespace sandbox
