@@ -32,6 +32,7 @@ void InstalledPayloads::record(const InstalledPayload& payload) const {
     const XMLParser document = XMLParser::withRoot("payload");
     for (const auto& [name, member] : kTexts) document.getRootNode().add(name, payload.*member);
     document.getRootNode().add("partial", payload.partial);
+    for (const std::string& refId : payload.updates) document.getRootNode().add("update", refId);
     if (!FileUtils::createDirectoryTree(folder_) || !document.writeXMLToFile(fileFor(payload.orvaneCode))) {
         throw std::runtime_error("Cannot record the payload " + payload.orvaneCode);
     }
@@ -47,6 +48,7 @@ std::optional<InstalledPayload> InstalledPayloads::find(const std::string& orvan
     const XMLNodePtr root = XMLParser::fromString(*text).getRootNode();
     InstalledPayload payload{.partial = root.childText("partial") == "true"};
     for (const auto& [name, member] : kTexts) payload.*member = root.childText(name);
+    for (const XMLNodePtr& update : root.children("update")) payload.updates.insert(update.text());
     return payload;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct InstalledPayload {
     std::string mediaSignature;
     /// Its installation was begun and never finished.
     bool partial = false;
+    /// The ids of the updates that have been applied to it.
+    std::set<std::string> updates;
 };
 
 /// Where products go unless the user has chosen another place.

@@ -9,6 +9,7 @@
 #include "sandbox/layer/Installer.h"
 #include "sandbox/layer/LayerApplet.h"
 #include "sandbox/layer/RunningPrograms.h"
+#include "sandbox/layer/UpdateInstaller.h"
 #include "sandbox/layer/Updater.h"
 
 namespace sandbox {
@@ -26,7 +27,8 @@ struct InterfaceLayer {
     DeploymentLock lock{applet};
     Downloads downloads{applet, content};
     Installer installer{applet, payloads, lock};
-    Updater updater{applet, content};
+    Updater updater{applet, content, payloads};
+    UpdateInstaller updateInstaller{applet, content, payloads, lock, programs};
 };
 
 }  // namespace sandbox

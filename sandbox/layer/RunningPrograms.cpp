@@ -42,6 +42,12 @@ void RunningPrograms::quit(const std::string& productCode) {
     namesByCode_.erase(productCode);
 }
 
+std::optional<std::string> RunningPrograms::nameOf(const std::string& productCode) const {
+    const std::scoped_lock lock(mutex_);
+    const auto running = namesByCode_.find(productCode);
+    return running == namesByCode_.end() ? std::nullopt : std::optional(running->second);
+}
+
 XMLNodePtr RunningPrograms::check(const LayerRequest& request) const {
     const XMLNodePtr data = request.args.child("preferenceXml").child("CheckConflictingData");
     const XMLNodeListPtr products = data.child("products").children("product");

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "sandbox/layer/LayerApplet.h"
@@ -17,6 +18,8 @@ public:
     /// From now on the product's program runs, and the check reports it under this name.
     void start(const std::string& productCode, const std::string& productName);
     void quit(const std::string& productCode);
+    /// Nothing unless the product's program runs.
+    std::optional<std::string> nameOf(const std::string& productCode) const;
 
 private:
     XMLNodePtr check(const LayerRequest& request) const;

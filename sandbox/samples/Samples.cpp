@@ -7,6 +7,7 @@
 #include "sandbox/qdtvb/InstalledProducts.h"
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/SampleProgram.h"
+#include "sandbox/samples/SampleUpdates.h"
 #include "util/FileUtils.h"
 
 namespace sandbox {
@@ -41,7 +42,7 @@ std::string sampleInstallFolder(const std::string& name) {
 void furnish(const InterfaceLayer& layer) {
     layer.content.publish(kCatalogueUrl, readSample("catalogue.xml"));
     layer.content.publish(kIconsUrl, readSample("icons.xml"));
-    layer.content.publish(Updater::kTrackerUrl, readSample("tracker.xml"));
+    publishSampleUpdates(layer.content);
     publishSampleMedia(layer.content);
 
     InstalledProducts::record({.id = {"REEF", "1.0"},
