@@ -29,6 +29,7 @@ Root::Root(const std::string& folder) : folder_(std::filesystem::absolute(folder
     setenv("TARNWICK_ROOT", folder_.c_str(), /*replace=*/1);
     orvane::Pellworth::platform::reloadMachine();
     linkIntoInstallerFolder("QDTVB.dll");
+    linkIntoInstallerFolder("Setup.exe");
 }
 
 void Root::setMachine(const std::string& member, const Json::Value& value) const {
@@ -43,6 +44,11 @@ void Root::setMachine(const std::string& member, const Json::Value& value) const
 Sandbox::Sandbox(const std::string& rootFolder)
     : root(rootFolder), container(std::string(kBuildFolder) + "/libTarnwick_BL.so") {
     if (!layer.content.exists()) furnish(layer);
+}
+
+void Sandbox::stop() {
+    container.stop();
+    setup.stop();
 }
 
 void Sandbox::load() {

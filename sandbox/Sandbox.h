@@ -6,6 +6,7 @@
 #include "sandbox/host/HostServices.h"
 #include "sandbox/layer/InterfaceLayer.h"
 #include "sandbox/ui/UserInterface.h"
+#include "sandbox/setup/SetupSupervisor.h"
 
 namespace Json {
 class Value;
@@ -32,19 +33,22 @@ private:
 struct Sandbox {
     /// Furnishes the machine with the samples when it is new.
     explicit Sandbox(const std::string& rootFolder);
-    ~Sandbox() { container.stop(); }
+    ~Sandbox() { stop(); }
 
     /// Initializes the module.
     int initialize() { return container.initialize(root.folder()); }
     /// Initializes it, opens the user interface, signs in, and returns when the load has ended, well or badly.
     void load();
+    /// Finalizes a running module without letting it wait, and ends all threads and processes.
+    void stop();
 
     Root root;
     Container container;
+    SetupSupervisor setup{container};
     // The peers.
     UserInterface ui{container};
     InterfaceLayer layer{container, root.folder()};
-    HostServices host{container, root.folder()};
+    HostServices host{container, setup, root.folder()};
 };
 
 }  // namespace sandbox

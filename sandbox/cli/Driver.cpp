@@ -8,7 +8,10 @@ namespace sandbox {
 
 Driver::Driver(const std::string& rootFolder, bool trace) : world_(rootFolder) {
     world_.ui.watch([this](const View& view) { terminal_.showProgress(view); });
-    if (trace) world_.container.transcript().watch([this](const Entry& entry) { terminal_.print(describe(entry)); });
+    if (!trace) return;
+    for (Transcript* transcript : {&world_.container.transcript(), &world_.setup.transcript()}) {
+        transcript->watch([this](const Entry& entry) { terminal_.print(describe(entry)); });
+    }
 }
 
 bool Driver::load() {
@@ -76,7 +79,7 @@ bool Driver::tour() {
 }
 
 bool Driver::finish() {
-    world_.container.stop();
+    world_.stop();
     const std::vector<std::string> problems = world_.container.problems();
     for (const std::string& problem : problems) terminal_.print("Problem: " + problem);
     return problems.empty();
@@ -122,13 +125,9 @@ bool Driver::followWork() {
             continue;
         }
 
-        const size_t asked = container.transcript().size();
-        if (XMLParser::fromString(container.send("canQuit")).text("//canQuit") == "1") return true;
-        // The set-up process is at work, and the module will have something to say about it.
-        if (!container.transcript().waitFor(Match::any(), asked + 1)) {
-            terminal_.print("The work has stalled.");
-            return false;
-        }
+        const bool done = XMLParser::fromString(container.send("canQuit")).text("//canQuit") == "1";
+        if (!done) terminal_.print("The work has stalled.");
+        return done;
     }
 }
 

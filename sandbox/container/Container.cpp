@@ -79,7 +79,8 @@ void Container::settle() {
         for (TaskThread* thread : threads()) thread->drain();
         router_.drain();
         waitForWorker();
-        quietRounds = transcript_.size() == before ? quietRounds + 1 : 0;
+        const bool peersWorked = std::ranges::count_if(peers_, &Peer::settle) > 0;
+        quietRounds = transcript_.size() == before && !peersWorked ? quietRounds + 1 : 0;
     }
 }
 

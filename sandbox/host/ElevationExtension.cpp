@@ -1,6 +1,6 @@
 #include "sandbox/host/ElevationExtension.h"
 
-#include "util/ProcessUtils.h"
+#include "sandbox/setup/SetupSupervisor.h"
 
 namespace sandbox {
 namespace {
@@ -15,10 +15,8 @@ std::string failure(const char* errorType) {
         .getXMLStringOfNode();
 }
 
-std::string createProcess(const XMLNodePtr& arguments) {
-    const std::error_code error = orvane::Pellworth::ProcessUtils::createProcess(
-        arguments.childText("execPath"), arguments.stringValueListForXQuery("cmdArgs/cmdArg"));
-    return error ? failure("VPKCorrupt") : kSuccess;
+std::vector<std::string> commandIn(const Message& request) {
+    return request.document().stringValueListForXQuery("//actionArgs/execPath | //actionArgs/cmdArgs/cmdArg");
 }
 
 }  // namespace
@@ -29,10 +27,12 @@ std::optional<std::string> ElevationExtension::receive(const Message& message) {
     if (message.name == "isServiceRunning") return kSuccess;
     if (refused) return failure("AdminPrivilegeFailed");
     if (message.name == "LaunchQuillmereHelper") return kSuccess;
-    if (message.name == "ElevatedTaskRequest") {
-        return createProcess(message.document().getNodeForXQuery("/message/action/actionArgs"));
-    }
+    if (message.name == "ElevatedTaskRequest") return setup_.start(commandIn(message)) ? kSuccess : failure("VPKCorrupt");
     return std::nullopt;
+}
+
+bool ElevationExtension::settle() {
+    return setup_.settle();
 }
 
 }  // namespace sandbox

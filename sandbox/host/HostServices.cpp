@@ -6,8 +6,8 @@
 
 namespace sandbox {
 
-HostServices::HostServices(Container& container, const std::string& rootFolder)
-    : account(container), commandCenter(container), preferences(rootFolder + "/container"), recipients(container) {
+HostServices::HostServices(Container& container, SetupSupervisor& setup, const std::string& rootFolder)
+    : account(container), commandCenter(container), preferences(rootFolder + "/container"), elevation(setup), recipients(container) {
     // The command centre comes first: it relays messages whose names the container knows too.
     for (Peer* peer : std::initializer_list<Peer*>{&commandCenter, &services, &account, &preferences, &localization,
                                                    &elevation, &recipients}) {

@@ -16,7 +16,7 @@ class Container;
 
 /// The container's own services and its extensions, attached to it.
 struct HostServices {
-    HostServices(Container& container, const std::string& rootFolder);
+    HostServices(Container& container, SetupSupervisor& setup, const std::string& rootFolder);
 
     ContainerServices services;
     Account account;

@@ -70,4 +70,12 @@ void remove(const ProductId& id) {
     change([&](SQLiteWrapper& tables) { return deleteProduct(tables, id); });
 }
 
+std::vector<std::string> versionsOf(const ProductId& id) {
+    TVBSqlite database(installedProductsDatabasePath());
+    if (database.open(SQLiteWrapper::Access::ReadOnly) != TvbError::None) return {};
+    Columns conditions = keyOf(id);
+    conditions.erase("ProductVersion");
+    return database.tables().select("ProductVersion", conditions, TVBSchema::kProductTable).value_or(SQLiteWrapper::Values{});
+}
+
 }  // namespace sandbox::InstalledProducts

@@ -36,6 +36,9 @@ void record(const InstalledProduct& product);
 /// Also forgets which products it needed.
 void remove(const ProductId& id);
 
+/// The recorded versions of the id's code and platform.
+std::vector<std::string> versionsOf(const ProductId& id);
+
 }  // namespace InstalledProducts
 
 }  // namespace sandbox

@@ -4,7 +4,6 @@
 
 #include "sandbox/BuildPaths.h"
 #include "sandbox/layer/InterfaceLayer.h"
-#include "sandbox/qdtvb/InstalledProducts.h"
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/SampleProgram.h"
 #include "sandbox/samples/SampleUpdates.h"
@@ -44,12 +43,9 @@ void furnish(const InterfaceLayer& layer) {
     layer.content.publish(kIconsUrl, readSample("icons.xml"));
     publishSampleUpdates(layer.content);
     publishSampleMedia(layer.content);
+    for (const SetupProduct& product : {kKite, kOldReef, kNewReef}) publishSetupProduct(layer.content, product);
 
-    InstalledProducts::record({.id = {"REEF", "1.0"},
-                               .installDir = sampleInstallFolder("Reef 1.0"),
-                               .launchPath = "[InstallDir]\\Reef.exe",
-                               .name = "Reef",
-                               .buildVersion = "1.0.0.1"});
+    preinstallSetupProduct(kOldReef, "1.0.0.1");
     installPier(layer.payloads);
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "sandbox/samples/SetupPackages.h"
+
 namespace sandbox {
 
 struct InterfaceLayer;
@@ -10,6 +12,10 @@ struct InterfaceLayer;
 inline constexpr const char* kCatalogueUrl =
     "https://catalogue.orvane.example/orvane-kqz-external/core/v4/products/all";
 inline constexpr const char* kIconsUrl = "https://cdn.orvane.example/core/v2/icons";
+
+inline const SetupProduct kKite{"KITE", "1.0", "Kite"};
+inline const SetupProduct kOldReef{"REEF", "1.0", "Reef"};
+inline const SetupProduct kNewReef{"REEF", "2.0", "Reef"};
 
 /// A file of this folder.
 std::string readSample(const std::string& name);

@@ -44,7 +44,7 @@ size_t Scenario::settledCount(const Match& match, size_t from) {
 
 void Scenario::closeWorld() {
     const std::string tail = transcript().tail();
-    container().stop();
+    world_->stop();
     EXPECT_THAT(container().problems(), testing::IsEmpty());
     if (HasFailure()) std::cerr << "The transcript ends:\n" << tail;
     world_.reset();

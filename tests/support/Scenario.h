@@ -23,6 +23,7 @@ protected:
     Transcript& transcript() { return world_->container.transcript(); }
 
     UserInterface& ui() { return world_->ui; }
+    SetupSupervisor& setup() { return world_->setup; }
 
     /// Unloads the library and loads it into a new container on the same machine, not yet initialized.
     void restart();

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] std::optional<PanelErrorCode> startSetup(const std::string& setupPath, ElevationOptions options);
     /// A failure, which a channel that is not connected is too, ends the conversation.
     [[nodiscard]] std::optional<PanelErrorCode> sendMessageToSetup(const XMLParser& message);
-    /// Tells the process to quit and ends the conversation; nothing waits for the process.
+    /// Tells the process, if there is one, to quit and ends the conversation; nothing waits for the process.
     void quitSetup();
 
     bool isIdle() const { return state_ == State::Idle; }

@@ -102,6 +102,7 @@ void handleErrorRetry(SingleProductSession& session) {
 }
 
 void handleSetupTerminated(SingleProductSession& session, const SetupMessage& /*message*/) {
+    channelOf(session).quitSetup();
     const QDSessionState state = session.qdState();
     const bool needsNoProcess = state < QD_SHOW_AUTO_UPDATE_INFO_DIALOG_STATE ||
                                 state == QD_UNINSTALL_OLD_VERSIONS_STATE ||
