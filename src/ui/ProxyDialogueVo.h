@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/DeferredNotification.h"
 
 namespace orvane::Pellworth {
 
-/// What follows the container's proxy-credentials dialog. Whoever raises the dialog assigns a whole new record, and
-/// the first answer resets it.
+/// What follows the container's proxy-credentials dialog. The first answer resets it.
 struct ProxyDialogueVo {
     /// Sent when the user cancels.
     DeferredNotification cancelNotification;
@@ -13,8 +14,13 @@ struct ProxyDialogueVo {
     DeferredNotification continueNotification;
     /// False when a session raised the dialog.
     bool globalError = true;
+    /// Runs when somebody else raises the dialog before it is answered, so that neither notification will come.
+    std::function<void()> onDisplaced;
 
     void reset() { *this = {}; }
 };
+
+/// Shows the dialog. There is one for the whole panel, and its answer goes to whoever raised it last.
+void raiseProxyDialog(ProxyDialogueVo dialogue);
 
 }  // namespace orvane::Pellworth

@@ -10,15 +10,6 @@ class ProductErrorScenario : public ProductSessionScenario {
 protected:
     ProductErrorScenario() { world().load(); }
 
-    /// The layer answers the next such job with an error message instead of doing it.
-    void failOnce(const Match& job, const std::string& messageName, const std::string& errorType) {
-        const auto fail = [=, this](const Message& message, const Container::Deliver&) {
-            postFromLayer(messageName, message.text("//SessionKey"), "<errorType>" + errorType + "</errorType>");
-            return std::string();
-        };
-        container().interceptSends(job, fail, 1);
-    }
-
     void askForProxyCredentials(const std::string& code) {
         failOnce(assetRequest(code), "DownloadError", "ProxyAuthenticationFailure");
         const size_t start = mark();

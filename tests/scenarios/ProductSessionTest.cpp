@@ -207,33 +207,54 @@ TEST_F(DownloadScenario, AManifestWithoutAPrimaryAssetIsCorruptMedia) {
     awaitRow("LOOM", "installationComplete");
 }
 
-TEST_F(DownloadScenario, ANewVersionRemovesTheOlderOneAndIsRepaired) {
-    const std::string olderCode = "{5A3B0003-0000-4000-8000-000000000009}";
-    const XMLParser catalogue = XMLParser::fromString(readSample("catalogue.xml"));
-    const XMLNodePtr products = catalogue.getNodeForXQuery("//products");
-    const XMLNodePtr loom = products.childWithAttribute("product", "id", "LOOM");
-    const XMLNodePtr older = products.addCopyOf(loom).addAttributeToNode("version", "0.9");
-    older.setValueForXQuery("groups", "2025");
-    older.setValueForXQuery(".//languageSet/@productCode", olderCode);
-    loom.child("custom-data")
-        .addChildToNode("custom-entry")
-        .addAttributeToNode("key", "updateVersion")
-        .add("value", "0.9");
-    world().layer.content.publish(kCatalogueUrl, catalogue.getXMLString());
-    world().layer.payloads.record(
-        {.orvaneCode = olderCode, .installDir = sampleInstallFolder("Loom 0.9"), .mediaSignature = olderCode});
-    world().load();
+/// LOOM 0.9 is installed, and 1.0 replaces it.
+class NewVersionScenario : public ProductSessionScenario {
+protected:
+    static constexpr const char* kOlderCode = "{5A3B0003-0000-4000-8000-000000000009}";
 
-    ui().click("LOOM_1.0", "update");
-    ui().answer(awaitPopup(), "primary");
+    void startUpdate() {
+        const XMLParser catalogue = XMLParser::fromString(readSample("catalogue.xml"));
+        const XMLNodePtr products = catalogue.getNodeForXQuery("//products");
+        const XMLNodePtr loom = products.childWithAttribute("product", "id", "LOOM");
+        const XMLNodePtr older = products.addCopyOf(loom).addAttributeToNode("version", "0.9");
+        older.setValueForXQuery("groups", "2025");
+        older.setValueForXQuery(".//languageSet/@productCode", kOlderCode);
+        loom.child("custom-data")
+            .addChildToNode("custom-entry")
+            .addAttributeToNode("key", "updateVersion")
+            .add("value", "0.9");
+        world().layer.content.publish(kCatalogueUrl, catalogue.getXMLString());
+        world().layer.payloads.record(
+            {.orvaneCode = kOlderCode, .installDir = sampleInstallFolder("Loom 0.9"), .mediaSignature = kOlderCode});
+        world().load();
+
+        ui().click("LOOM_1.0", "update");
+        ui().answer(awaitPopup(), "primary");
+    }
+};
+
+TEST_F(NewVersionScenario, TheOlderVersionIsRemovedAndTheNewOneRepaired) {
+    startUpdate();
     awaitInstalled("LOOM_1.0");
 
     const std::vector<Entry> runs = transcript().all(Match::job("startInstallation"));
     ASSERT_EQ(runs.size(), 3);
     EXPECT_EQ(runs[1].text("/wqdargs/mode"), "Uninstall");
     EXPECT_THAT(runs[2].xml, HasSubstr("partialRepair"));
-    EXPECT_FALSE(isInstalled(olderCode));
+    EXPECT_FALSE(isInstalled(kOlderCode));
     EXPECT_TRUE(isInstalled(kLoomProductCode));
+}
+
+TEST_F(NewVersionScenario, AFailedRemovalIsTheUpdatesErrorAndCanBeRetried) {
+    failOnce(Match::job("startInstallation").with("/wqdargs/mode", "Uninstall"), "InstallError", "VPKHelperFailure");
+    startUpdate();
+    container().settle();
+    EXPECT_TRUE(ui().view().shows("LOOM_1.0", "error"));
+
+    ui().click("LOOM_1.0", "retry");
+    awaitInstalled("LOOM_1.0");
+    EXPECT_FALSE(isInstalled(kOlderCode));
+    EXPECT_TRUE(canQuit());
 }
 
 }  // namespace

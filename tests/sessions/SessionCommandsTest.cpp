@@ -92,7 +92,7 @@ TEST_F(SessionCommands, AnInstalledProductOnlyGetsItsPostInstallActions) {
 
 TEST_F(SessionCommands, AnInstalledBetaBuildStopsTheRunBeforeItsPrompts) {
     const ProductPtr product = addInstallable("TKLM", "1.0");
-    replies["getIfProdInstalled"] = "<output><result>success</result><installed>true</installed></output>";
+    replies["getIfProdInstalled"] = "<result><installed>true</installed></result>";
     listenTo(kHandlePreInstallWarning);
 
     sendNotification(kInitDownloadWorkflow, *product);
@@ -108,6 +108,7 @@ TEST_F(SessionCommands, ARefusedRemovalResumesTheMachineOfItsParent) {
 
     for (const InstallerType type : {InstallerType::PLOV, InstallerType::QDPackage}) {
         const auto parent = runningSession(UNINSTALL_OLD_VERSIONS_STATE, type);
+        parent->setQDState(QDSessionState::QD_UNINSTALLING_OLD_VERSIONS_STATE);
         parent->olderVersions = {older};
         parent->uninstallNextOlderVersion();
         EXPECT_FALSE(older->olderVersionUninstallPending);

@@ -21,6 +21,15 @@ protected:
         container().post({name, "<output><SessionKey>" + sessionKey + "</SessionKey>" + content + "</output>"});
     }
 
+    /// The layer answers the next such job with an error message instead of doing it.
+    void failOnce(const Match& job, const std::string& messageName, const std::string& errorType) {
+        const auto fail = [=, this](const Message& message, const Container::Deliver&) {
+            postFromLayer(messageName, message.text("//SessionKey"), "<errorType>" + errorType + "</errorType>");
+            return std::string();
+        };
+        container().interceptSends(job, fail, 1);
+    }
+
     /// Waits until the installation's session is over.
     void awaitInstalled(const std::string& contextOrCode) {
         await(Match("UpdateUI").with("//object/mode", "installationComplete").containing(">" + contextOrCode));

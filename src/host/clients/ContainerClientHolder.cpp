@@ -6,7 +6,6 @@
 #include "host/VostrelBLManager.h"
 #include "sessions/AllSessionsDataProxy.h"
 #include "ui/errors/ErrorDocument.h"
-#include "ui/errors/GenericFatalErrorVo.h"
 
 namespace orvane::Pellworth {
 namespace {
@@ -14,15 +13,6 @@ namespace {
 using Icon = NotificationIconData::Icon;
 
 constexpr const char* kProxyCredentialsNeededCode = "124";
-
-XMLNodePtr proxyErrorDocument() {
-    GenericFatalErrorVo error;
-    error.errType = kProxyCredentialsNeededCode;
-    error.errCode = kProxyCredentialsNeededCode;
-    const XMLNodePtr object = XMLParser::withRoot("object").getRootNode();
-    buildErrorDataXml(object, error);
-    return object;
-}
 
 }  // namespace
 
@@ -51,7 +41,8 @@ void ContainerClientHolder::disableQuit(bool force) {
 void ContainerClientHolder::showProxyDialog() const {
     if (!canProcessUIEvents()) return;
     if (commandLine().launchMode() == LaunchMode::JuvProductInstall) {
-        manager_.sendPropertyChange("vostrelErrorGlobal", proxyErrorDocument());
+        manager_.sendPropertyChange("vostrelErrorGlobal",
+                                    buildErrorCodeDocument(kProxyCredentialsNeededCode, kProxyCredentialsNeededCode));
     }
     client.showProxyDialog();
 }

@@ -19,7 +19,6 @@
 #include "sessions/SingleProductSession.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 #include "ui/errors/ErrorDocument.h"
-#include "ui/errors/GenericFatalErrorVo.h"
 #include "util/Log.h"
 
 namespace orvane::Pellworth {
@@ -81,11 +80,7 @@ bool hasLanguageSet(const ProductSessionData& product) {
 }
 
 void reportNothingApplicable(const ProductPtr& product) {
-    GenericFatalErrorVo error;
-    error.errCode = kNotApplicableErrorCode;
-    const XMLNodePtr object = XMLParser::withRoot("object").getRootNode();
-    buildErrorDataXml(object, error);
-    moduleManager().sendPropertyChange("vostrelErrorGlobal", object);
+    moduleManager().sendPropertyChange("vostrelErrorGlobal", buildErrorCodeDocument(kNotApplicableErrorCode));
     sendAnalytics({.eventCode = "ZELM_ERROR",
                    .errorType = "InstallationError",
                    .errorCode = kNotApplicableErrorCode,

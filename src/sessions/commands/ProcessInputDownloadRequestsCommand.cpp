@@ -18,7 +18,6 @@
 #include "ui/Notifications.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 #include "ui/errors/ErrorDocument.h"
-#include "ui/errors/GenericFatalErrorVo.h"
 #include "ui/events/ProductClicks.h"
 #include "ui/events/UserAction.h"
 #include "util/FileUtils.h"
@@ -60,11 +59,7 @@ void adoptSource(ProductSessionData& product, const InputDownloadRequest& reques
 // Products that the catalogue lacks.
 
 void showUnknownProductError() {
-    GenericFatalErrorVo error;
-    error.errCode = kUnknownProductErrorCode;
-    const XMLNodePtr object = XMLNodePtr::createNodeWithNameAndValue("object");
-    buildErrorDataXml(object, error);
-    moduleManager().sendPropertyChange("vostrelErrorGlobal", object);
+    moduleManager().sendPropertyChange("vostrelErrorGlobal", buildErrorCodeDocument(kUnknownProductErrorCode));
 }
 
 /// The catalogue of a panel that was running already may be older than the request.

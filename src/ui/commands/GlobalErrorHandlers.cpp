@@ -27,9 +27,7 @@ void showGlobalError(const BaseErrorVo& error, UIUpdateOptions options) {
 }
 
 void prepareProxyRetry() {
-    globalSession().sessionData.proxyDialogue = {.continueNotification =
-                                                     DeferredNotification(kGlobalErrorRetryHandler)};
-    moduleManager().container.showProxyDialog();
+    raiseProxyDialog({.continueNotification = DeferredNotification(kGlobalErrorRetryHandler)});
 }
 
 void reportDownloadError(const std::string& errorXml) {

@@ -1,6 +1,6 @@
 #include "ui/errors/ErrorDocument.h"
 
-#include "ui/errors/BaseErrorVo.h"
+#include "ui/errors/GenericFatalErrorVo.h"
 #include "util/xml/XMLNodePtr.h"
 
 namespace orvane::Pellworth {
@@ -73,6 +73,15 @@ void buildErrorDataXml(const XMLNodePtr& root, const BaseErrorVo& error) {
 XMLNodePtr buildErrorDocument(const std::string& context, const BaseErrorVo& error) {
     XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("object");
     buildErrorDataXml(root.add("context", context), error);
+    return root;
+}
+
+XMLNodePtr buildErrorCodeDocument(const std::string& errorCode, const std::string& errorType) {
+    GenericFatalErrorVo error;
+    error.errCode = errorCode;
+    error.errType = errorType;
+    XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("object");
+    buildErrorDataXml(root, error);
     return root;
 }
 

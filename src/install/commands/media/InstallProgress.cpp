@@ -7,6 +7,7 @@
 #include "install/Notifications.h"
 #include "installer/InstallerProgress.h"
 #include "panel/Lookups.h"
+#include "sessions/ProgressMilestones.h"
 #include "sessions/SessionErrors.h"
 #include "sessions/SingleProductSession.h"
 #include "ui/analytics/AnalyticsEventVo.h"
@@ -19,15 +20,11 @@ using enum ProductSessionState;
 
 constexpr Logger log{"ProductInstallationRelatedCommand"};
 
-constexpr std::pair<int, const char*> kMilestones[]{
+constexpr Milestone kMilestones[]{
     {25, "ZELM_INSTALL_25_PERCENT"}, {50, "ZELM_INSTALL_50_PERCENT"}, {75, "ZELM_INSTALL_75_PERCENT"}};
 
 void sendInstallMilestoneAnalytics(SingleProductSession& session, int percent) {
-    for (const auto& [milestone, eventCode] : kMilestones) {
-        if (percent >= milestone && session.lastReportedInstallPercent < milestone) {
-            sendAnalytics({.eventCode = eventCode, .productSession = session.shared()});
-        }
-    }
+    reportMilestones(session, kMilestones, session.lastReportedInstallPercent, percent);
 }
 
 /// When payloads are removed first, the removals share the first half and the installation has the second.

@@ -5,12 +5,12 @@
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/definition/ChannelInfo.h"
 #include "core/GlobalDataProxy.h"
-#include "core/GlobalSessionProxy.h"
 #include "host/VostrelBLManager.h"
 #include "install/commands/qd/QDMachine.h"
 #include "install/setup/SetupErrorTexts.h"
 #include "installer/QDTVBInterfaceHelper.h"
 #include "panel/StatusMessages.h"
+#include "ui/ProxyDialogueVo.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 #include "ui/errors/BaseErrorVo.h"
 #include "util/FileUtils.h"
@@ -59,10 +59,9 @@ bool isFailOverErrorCode(const SingleProductSession& session, int code) {
 }
 
 void askForProxyCredentials(SingleProductSession& session) {
-    globalSession().sessionData.proxyDialogue = {.cancelNotification = {kCancelQDProductOperation, session},
-                                                 .continueNotification = {kHandleQDErrorRetry, session},
-                                                 .globalError = false};
-    moduleManager().container.showProxyDialog();
+    raiseProxyDialog({.cancelNotification = {kCancelQDProductOperation, session},
+                      .continueNotification = {kHandleQDErrorRetry, session},
+                      .globalError = false});
     sendAnalytics({.eventCode = errorEventCode(session.workflowType, /*isResource=*/false, /*endedOperation=*/true),
                    .errorType = "DownloadError",
                    .productSession = session.shared()});

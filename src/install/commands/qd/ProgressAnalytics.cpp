@@ -1,8 +1,7 @@
 // The milestones that the set-up process's messages pass, for the whole run and for each package.
 
-#include <span>
-
 #include "install/commands/qd/QDMachine.h"
+#include "sessions/ProgressMilestones.h"
 #include "util/StringUtils.h"
 
 namespace orvane::Pellworth::qd {
@@ -11,13 +10,6 @@ namespace {
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
 using Params = std::map<std::string, std::string>;
-
-struct Milestone {
-    int percent;
-    const char* eventCode;
-};
-
-using Milestones = std::span<const Milestone>;
 
 constexpr Milestone kDownload[] = {
     {25, "ZELM_DL_25_PERCENT"}, {50, "ZELM_DL_50_PERCENT"}, {75, "ZELM_DL_75_PERCENT"}, {100, "ZELM_DL_END"}};
@@ -29,12 +21,6 @@ constexpr Milestone kUpdateDownload[] = {{100, "ZELM_APPS_UPDATE_DL_END"}};
 constexpr Milestone kPackageDownload[] = {{0, "ZELM_QD_PACKAGE_DL_START"}, {100, "ZELM_QD_PACKAGE_DL_END"}};
 constexpr Milestone kPackageExtraction[] = {{0, "ZELM_QD_PACKAGE_ET_START"}, {100, "ZELM_QD_PACKAGE_ET_END"}};
 constexpr Milestone kPackageInstall[] = {{0, "ZELM_QD_PACKAGE_INSTALL_START"}, {100, "ZELM_QD_PACKAGE_INSTALL_END"}};
-
-void reportPassed(SingleProductSession& session, Milestones milestones, int before, int now, const Params& params = {}) {
-    for (const Milestone& milestone : milestones) {
-        if (before < milestone.percent && now >= milestone.percent) reportEvent(session, milestone.eventCode, params);
-    }
-}
 
 Params describe(const SetupPackage& package, const SetupMessage& message) {
     const double megabytes = static_cast<double>(package.bytes) / kBytesPerMegabyte;
@@ -49,9 +35,9 @@ void sendPackageProgressAnalytics(SingleProductSession& session, const SetupMess
         const PackageProgress now{package.downloadPercent, package.extractionPercent, package.installPercent};
         const PackageProgress before = std::exchange(session.packageProgress[package.id], now);
         const Params params = describe(package, message);
-        reportPassed(session, kPackageDownload, before.download, now.download, params);
-        reportPassed(session, kPackageExtraction, before.extraction, now.extraction, params);
-        reportPassed(session, kPackageInstall, before.install, now.install, params);
+        reportMilestones(session, kPackageDownload, before.download, now.download, params);
+        reportMilestones(session, kPackageExtraction, before.extraction, now.extraction, params);
+        reportMilestones(session, kPackageInstall, before.install, now.install, params);
     }
 }
 
@@ -63,9 +49,9 @@ void sendProgressAnalytics(SingleProductSession& session, const SetupMessage& me
     if (isUninstall(session)) return;
 
     sendPackageProgressAnalytics(session, message);
-    if (isUpdate(session)) return reportPassed(session, kUpdateDownload, downloaded, message.downloadPercent);
-    reportPassed(session, kDownload, downloaded, message.downloadPercent);
-    reportPassed(session, kInstall, installed, message.installPercent);
+    if (isUpdate(session)) return reportMilestones(session, kUpdateDownload, downloaded, message.downloadPercent);
+    reportMilestones(session, kDownload, downloaded, message.downloadPercent);
+    reportMilestones(session, kInstall, installed, message.installPercent);
 }
 
 void sendPackageErrorAnalytics(SingleProductSession& session, const SetupMessage& message) {

@@ -1,15 +1,14 @@
 #include "sessions/commands/download/ProductDownloadRelatedCommand.h"
 
-#include <array>
 #include <utility>
 
 #include "catalog/product/ProductSessionData.h"
 #include "install/Notifications.h"
 #include "installer/VostrelIL.h"
 #include "panel/Lookups.h"
+#include "sessions/ProgressMilestones.h"
 #include "sessions/SingleProductSession.h"
 #include "sessions/downloads/DownloadAssetContainer.h"
-#include "ui/analytics/AnalyticsEventVo.h"
 #include "util/Log.h"
 #include "util/StringUtils.h"
 
@@ -20,18 +19,10 @@ constexpr Logger log{"ProductDownloadRelatedCommand"};
 
 enum class Handler { Validate, Prepare, Start, Progress, CleanAsset, Resume };
 
-constexpr std::array kMilestones{
-    std::pair{25, "ZELM_DL_25_PERCENT"},
-    std::pair{50, "ZELM_DL_50_PERCENT"},
-    std::pair{75, "ZELM_DL_75_PERCENT"},
-};
+constexpr Milestone kMilestones[]{{25, "ZELM_DL_25_PERCENT"}, {50, "ZELM_DL_50_PERCENT"}, {75, "ZELM_DL_75_PERCENT"}};
 
 void sendDownloadMilestoneAnalytics(SingleProductSession& session, int percent) {
-    for (const auto& [threshold, eventCode] : kMilestones) {
-        if (percent >= threshold && session.downloadPercent < threshold) {
-            sendAnalytics({.eventCode = eventCode, .productSession = session.shared()});
-        }
-    }
+    reportMilestones(session, kMilestones, session.downloadPercent, percent);
 }
 
 /// Progress shows that the network is back.

@@ -98,6 +98,8 @@ void announceCompletedInstall(SingleProductSession& session) {
 
 void removeClosedSession(SingleProductSession& session) {
     ProductSessionData& product = *session.productData;
+    // The run may have been given up between the installation and the removal of the older versions.
+    if (product.justInstalled) session.unmarkOlderVersionsBusy(/*keepMode=*/true);
     if (session.showCompleteView) {
         product.isBusy = false;
         if (session.refreshListAfterCancel && product.justInstalled) resolveAndRefreshProductList();

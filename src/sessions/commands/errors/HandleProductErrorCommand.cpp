@@ -80,20 +80,14 @@ void endRunForRetry(SingleProductSession& session) {
 
 // Download errors.
 
-/// There is one dialog for all: a run that was waiting for it is left to the user's retry.
-void showProxyAuthDialog(SingleProductSession& session, BaseErrorVo& error) {
-    const ProxyDialogueVo displaced = std::exchange(globalSession().sessionData.proxyDialogue,
-                                                    {.cancelNotification = {kProductProxyErrorCancelClicked, session},
-                                                     .continueNotification = {kProductProxyRetryButtonClicked, session},
-                                                     .globalError = false});
-    for (const std::string& key : productSessions().getSessionKeys()) {
-        const auto other = productSessions().getSession(key);
-        if (other && other.get() != &session && displaced.continueNotification.isAbout(other)) {
-            error.errTitle = failedOperationTitle(other->hasUpdatesAfterInstall());
-            showInterruption(*other, error, RunStatus::Failed);
-        }
-    }
-    moduleManager().container.showProxyDialog();
+void showProxyAuthDialog(SingleProductSession& session, const BaseErrorVo& error) {
+    const auto leaveToRetry = [waiting = std::weak_ptr(session.shared()), shown = error]() mutable {
+        if (const auto run = waiting.lock()) showInterruption(*run, shown, RunStatus::Failed);
+    };
+    raiseProxyDialog({.cancelNotification = {kProductProxyErrorCancelClicked, session},
+                      .continueNotification = {kProductProxyRetryButtonClicked, session},
+                      .globalError = false,
+                      .onDisplaced = leaveToRetry});
 }
 
 void tryNetworkConnectivity(SingleProductSession& session) {
@@ -206,6 +200,13 @@ void failUpdate(ProductSessionData& updater, BaseErrorVo& error) {
     }
 }
 
+/// Nobody sees the removal's own row, and the update's retry starts another, which needs the deployment lock.
+void abandonRemoval(SingleProductSession& session) {
+    session.notifyParentOnClose = false;
+    session.setUninstallState(UninstallState::UNISTALL_CANCEL_ERROR_SESSIONS);
+    sendNotification(kEndUninstallWorkflow, session);
+}
+
 void endWithInstallerError(SingleProductSession& session, InstallationErrorVo& error) {
     ProductSessionData& product = *session.productData;
     session.runStatus = RunStatus::Failed;
@@ -214,8 +215,7 @@ void endWithInstallerError(SingleProductSession& session, InstallationErrorVo& e
         sendInstallErrorAnalytics(session, error);
     } else if (const ProductPtr updater = session.appUpdate ? product.getUpdater() : nullptr) {
         failUpdate(*updater, error);
-        product.isBusy = false;
-        return;
+        return abandonRemoval(session);
     }
     product.showError(error);
     session.releaseQueueJob();

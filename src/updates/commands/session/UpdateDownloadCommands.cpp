@@ -1,12 +1,12 @@
 #include "updates/commands/session/UpdateDownloadCommands.h"
 
 #include "catalog/product/ProductSessionData.h"
-#include "core/GlobalSessionProxy.h"
 #include "core/vo/SessionNotificationVo.h"
 #include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
 #include "installer/VostrelIL.h"
 #include "sessions/SessionRecords.h"
+#include "ui/ProxyDialogueVo.h"
 #include "ui/errors/DownloadErrorVo.h"
 #include "updates/Notifications.h"
 #include "updates/SingleUpdateSession.h"
@@ -67,10 +67,9 @@ void handleUpdateDownloadProgress(const SessionNotificationVo& event) {
 
 /// The session goes back to its start, and waits there for the dialog's answer.
 void handleProxyAuthenticationError(SingleUpdateSession& session) {
-    globalSession().sessionData.proxyDialogue = {.cancelNotification = {kHandleUpdateErrorCancel, session},
-                                                 .continueNotification = {kHandleUpdateErrorRetry, session},
-                                                 .globalError = false};
-    moduleManager().container.showProxyDialog();
+    raiseProxyDialog({.cancelNotification = {kHandleUpdateErrorCancel, session},
+                      .continueNotification = {kHandleUpdateErrorRetry, session},
+                      .globalError = false});
     leaveQueues(session);
     session.reset();
 }
