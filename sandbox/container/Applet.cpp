@@ -113,3 +113,11 @@ int Applet::finalize() const {
 }
 
 }  // namespace sandbox
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer guesses the extent of a loaded library's thread-local block from the block's address. For one address
+// in each page it guesses wildly, and its leak check then crashes as the process ends.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
