@@ -110,6 +110,16 @@ bool Driver::deploy(const Row& row, const std::string& click, const std::vector<
     return reported;
 }
 
+void Driver::explainError(const Row& row) {
+    terminal_.showError(row);
+    const size_t start = world_.container.transcript().size();
+    world_.ui.act("learnMoreLinkClick", {{"context", row.context}});
+    world_.container.settle();
+    for (const Entry& dialog : world_.container.transcript().all("ShowAlertWithList", start)) {
+        terminal_.showErrorDetails(dialog);
+    }
+}
+
 bool Driver::followWork() {
     Container& container = world_.container;
     for (;;) {
@@ -117,11 +127,12 @@ bool Driver::followWork() {
         const View view = world_.ui.view();
         const auto failed = std::ranges::find(view.rows, "error", &Row::mode);
         if (view.globalError || failed != view.rows.end()) {
-            terminal_.showError(view.globalError ? *view.globalError : *failed);
+            explainError(view.globalError ? *view.globalError : *failed);
             return false;
         }
         if (!view.popups.empty()) {
-            world_.ui.answer(view.popups.front(), terminal_.ask(view.popups.front()));
+            const Terminal::Answer answer = terminal_.ask(view.popups.front());
+            world_.ui.answer(view.popups.front(), answer.button, answer.ticks);
             continue;
         }
 

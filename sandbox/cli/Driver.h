@@ -34,6 +34,8 @@ private:
     /// Clicks, and follows the work until the module reports one of the deployment events for the product.
     bool deploy(const Row& row, const std::string& click, const std::vector<std::string>& events,
                 const std::string& done);
+    /// Shows the error, and for a product what its "Learn more" says.
+    void explainError(const Row& row);
     /// Answers dialogs until all work has ended. False when it ends in an error or stalls.
     bool followWork();
 

@@ -12,6 +12,8 @@
 namespace sandbox {
 namespace {
 
+namespace StringUtils = orvane::Pellworth::StringUtils;
+
 constexpr int kBarWidth = 30;
 constexpr int kPlainStep = 25;
 constexpr const char* kClearLine = "\r\033[K";
@@ -48,7 +50,7 @@ void Terminal::showProgress(const View& view) {
 
         std::string state = row.text("progressText");
         if (const std::string number = row.text("progress"); !number.empty()) {
-            const int percent = std::clamp(orvane::Pellworth::StringUtils::stringToInt(number), 0, 100);
+            const int percent = std::clamp(StringUtils::stringToInt(number), 0, 100);
             state = bar(interactive_ ? percent : percent - percent % kPlainStep);
         }
         if (state.empty() || std::exchange(lastProgress_[row.context], state) == state) continue;
@@ -61,34 +63,66 @@ void Terminal::showProgress(const View& view) {
 
 void Terminal::showError(const Row& row) {
     const std::string subject = row.code.empty() ? "The panel" : title(row);
-    print(fmt::format("{} failed: {} (code {})", subject, row.text("errTitle"), row.text("errCode")));
+    print(fmt::format("{} failed: {}", subject, row.text("errType[text()] | errCode[text()] | errTitle")));
 }
 
-std::string Terminal::ask(const Popup& popup) {
-    print("  ? " + popup.title);
-    const XMLParser dialog = XMLParser::fromString(popup.xml);
-    for (const std::string& text : dialog.stringValueListForXQuery("//bodyText | //bodyData")) {
-        if (!text.empty()) print("    " + text);
+void Terminal::showErrorDetails(const Message& dialog) {
+    for (const std::string& text :
+         dialog.document().stringValueListForXQuery("//message/heading | //message/subHeading")) {
+        printText(text);
     }
+}
+
+Terminal::Answer Terminal::ask(const Popup& popup) {
+    const XMLNodePtr dialog = XMLParser::fromString(popup.xml).getRootNode();
+    print("  ? " + popup.title);
+    // Of a body in several pieces, the later ones each describe one setting of the check boxes.
+    printText(dialog.text("bodyText | bodyTextArr/bodyText"));
 
     std::vector<std::string> buttons;
     std::string menu;
     for (const std::string button : {"primary", "secondary", "tertiary"}) {
-        const std::string label = dialog.getRootNode().childText(button + "Button");
-        if (label.empty()) continue;
+        const std::string label = dialog.childText(button + "Button");
+        if (label.empty() || !popup.isClosedBy(button)) continue;
         buttons.push_back(button);
         menu += fmt::format("  [{}] {}", buttons.size(), label);
     }
-    if (!interactive_ || buttons.empty()) {
-        print("    -> " + popup.text("primaryButton"));
-        return "primary";
-    }
 
-    print("  " + menu + "  (Enter for 1)");
+    Answer answer{.ticks = askOptions(dialog)};
+    // Nobody closes the programs for a user who is not there, so checking again would never end.
+    const size_t fallback = popup.style == "ConflictingProcess" ? buttons.size() : 1;
+    const size_t choice = StringUtils::stringToUInt64(readLine(fmt::format("  {}  (Enter for {})", menu, fallback)));
+    answer.button = buttons.at((choice >= 1 && choice <= buttons.size() ? choice : fallback) - 1);
+    print("    -> " + dialog.childText(answer.button + "Button"));
+    return answer;
+}
+
+UserInterface::Ticks Terminal::askOptions(const XMLNodePtr& dialog) {
+    UserInterface::Ticks ticks;
+    for (const XMLNodePtr& option : dialog.getNodeListForXQuery("optionsArr/option[@show='true']")) {
+        bool ticked = option.attribute("checked") == "1";
+        print(fmt::format("    [{}] {}", ticked ? 'x' : ' ', option.text()));
+        if (option.attribute("isEditable") != "true") continue;
+
+        const std::string reply = StringUtils::toLower(readLine("        y or n  (Enter to leave it)"));
+        if (reply == "y" || reply == "n") ticked = reply == "y";
+        ticks[StringUtils::stringToInt(option.attribute("index"))] = ticked;
+    }
+    return ticks;
+}
+
+void Terminal::printText(const std::string& text) {
+    for (const std::string& line : StringUtils::split(StringUtils::replaceAll(text, "{|}", ""), "<br>")) {
+        if (!line.empty()) print("    " + line);
+    }
+}
+
+std::string Terminal::readLine(const std::string& prompt) {
+    if (!interactive_) return {};
+    print(prompt);
     std::string line;
     std::getline(std::cin, line);
-    const size_t choice = orvane::Pellworth::StringUtils::stringToUInt64(line);
-    return buttons[choice >= 1 && choice <= buttons.size() ? choice - 1 : 0];
+    return line;
 }
 
 }  // namespace sandbox

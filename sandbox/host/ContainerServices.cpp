@@ -31,8 +31,6 @@ const std::map<std::string_view, const char*> kFixedReplies{
     {"DisableSignOut", "true"},
 
     // Dialogs, which stay open until a test answers them.
-    {"ShowAlert", "true"},
-    {"ShowAlertWithList", "true"},
     {"ShowFileOpenDialog", "true"},
     {"ShowProxyDialog", "true"},
     {"ShowReLaunchDialog", "true"},

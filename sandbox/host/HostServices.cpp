@@ -7,10 +7,15 @@
 namespace sandbox {
 
 HostServices::HostServices(Container& container, SetupSupervisor& setup, const std::string& rootFolder)
-    : account(container), commandCenter(container), preferences(rootFolder + "/container"), elevation(setup), recipients(container) {
-    // The command centre comes first: it relays messages whose names the container knows too.
-    for (Peer* peer : std::initializer_list<Peer*>{&commandCenter, &services, &account, &preferences, &localization,
-                                                   &elevation, &recipients}) {
+    : alerts(container),
+      account(container),
+      commandCenter(container),
+      preferences(rootFolder + "/container"),
+      elevation(setup),
+      recipients(container) {
+    // The command centre and the alerts come first: they relay messages whose names the container knows too.
+    for (Peer* peer : std::initializer_list<Peer*>{&commandCenter, &alerts, &services, &account, &preferences,
+                                                   &localization, &elevation, &recipients}) {
         container.attach(*peer);
     }
 }

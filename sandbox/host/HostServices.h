@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sandbox/host/Account.h"
+#include "sandbox/host/Alerts.h"
 #include "sandbox/host/CommandCenter.h"
 #include "sandbox/host/ContainerServices.h"
 #include "sandbox/host/ElevationExtension.h"
@@ -19,6 +20,7 @@ struct HostServices {
     HostServices(Container& container, SetupSupervisor& setup, const std::string& rootFolder);
 
     ContainerServices services;
+    Alerts alerts;
     Account account;
     CommandCenter commandCenter;
     PreferencesExtension preferences;

@@ -5,6 +5,7 @@
 #include "tests/support/ProductSessionScenario.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
+#include "tests/support/CatalogueDraft.h"
 
 namespace sandbox {
 namespace {
@@ -210,22 +211,8 @@ TEST_F(DownloadScenario, AManifestWithoutAPrimaryAssetIsCorruptMedia) {
 /// LOOM 0.9 is installed, and 1.0 replaces it.
 class NewVersionScenario : public ProductSessionScenario {
 protected:
-    static constexpr const char* kOlderCode = "{5A3B0003-0000-4000-8000-000000000009}";
-
     void startUpdate() {
-        const XMLParser catalogue = XMLParser::fromString(readSample("catalogue.xml"));
-        const XMLNodePtr products = catalogue.getNodeForXQuery("//products");
-        const XMLNodePtr loom = products.childWithAttribute("product", "id", "LOOM");
-        const XMLNodePtr older = products.addCopyOf(loom).addAttributeToNode("version", "0.9");
-        older.setValueForXQuery("groups", "2025");
-        older.setValueForXQuery(".//languageSet/@productCode", kOlderCode);
-        loom.child("custom-data")
-            .addChildToNode("custom-entry")
-            .addAttributeToNode("key", "updateVersion")
-            .add("value", "0.9");
-        world().layer.content.publish(kCatalogueUrl, catalogue.getXMLString());
-        world().layer.payloads.record(
-            {.orvaneCode = kOlderCode, .installDir = sampleInstallFolder("Loom 0.9"), .mediaSignature = kOlderCode});
+        CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
         world().load();
 
         ui().click("LOOM_1.0", "update");
@@ -241,7 +228,7 @@ TEST_F(NewVersionScenario, TheOlderVersionIsRemovedAndTheNewOneRepaired) {
     ASSERT_EQ(runs.size(), 3);
     EXPECT_EQ(runs[1].text("/wqdargs/mode"), "Uninstall");
     EXPECT_THAT(runs[2].xml, HasSubstr("partialRepair"));
-    EXPECT_FALSE(isInstalled(kOlderCode));
+    EXPECT_FALSE(isInstalled(CatalogueDraft::kOlderLoomCode));
     EXPECT_TRUE(isInstalled(kLoomProductCode));
 }
 
@@ -253,7 +240,7 @@ TEST_F(NewVersionScenario, AFailedRemovalIsTheUpdatesErrorAndCanBeRetried) {
 
     ui().click("LOOM_1.0", "retry");
     awaitInstalled("LOOM_1.0");
-    EXPECT_FALSE(isInstalled(kOlderCode));
+    EXPECT_FALSE(isInstalled(CatalogueDraft::kOlderLoomCode));
     EXPECT_TRUE(canQuit());
 }
 

@@ -51,18 +51,18 @@ ProductUtilitiesCommand::ProductUtilitiesCommand() {
 
     on(kShowPII, showPII);
     on(kShowPIICommandResponse, [] {});
-    on(kPIIScreenContinued, piiContinued);
-    on(kPIIScreenCancel, piiDeclined);
+    on(kPIIScreenContinued, piiResponse, /*accepted=*/true);
+    on(kPIIScreenCancel, piiResponse, /*accepted=*/false);
 
     on(kCheckForAppUpdate, checkForAppUpdatePrompt);
     on(kAppUpdateConfirmed, AppUpdateConfirmed);
     on(kAppUpdateCancelled, appUpdateCancelled);
-    on(kAppUpdateKeepOld, [] { handleAppUpdateRemoveOld(RemoveOldVersions::Keep); });
-    on(kAppUpdateRemoveOld, [] { handleAppUpdateRemoveOld(RemoveOldVersions::Remove); });
+    on(kAppUpdateKeepOld, handleAppUpdateRemoveOld, RemoveOldVersions::Keep);
+    on(kAppUpdateRemoveOld, handleAppUpdateRemoveOld, RemoveOldVersions::Remove);
 
     on(kCheckForPreviousVersion, checkForPreviousVersion);
-    on(kPrevVersionConfirmYes, previousVersionConfirmed);
-    on(kPrevVersionConfirmNo, previousVersionDeclined);
+    on(kPrevVersionConfirmYes, handlePreviousVersionAnswer, /*install=*/true);
+    on(kPrevVersionConfirmNo, handlePreviousVersionAnswer, /*install=*/false);
 
     on(kShowCurrentVersionUpdateConfirmationDialog, showCurrentVersionUpdateDialog);
     on(kCurrentVersionUpdateDialogConfirmed, currentVersionUpdateConfirmed);
@@ -74,15 +74,13 @@ ProductUtilitiesCommand::ProductUtilitiesCommand() {
     on(kBlockDialogBackClicked, blockDialogBackClicked);
 
     on(kUninstallShowAppPrefDialog, showAppPreferencesDialog);
-    on(kUninstallKeepPrefs, uninstallKeepingPreferences);
-    on(kUninstallRemovePrefs, proceedWithUninstall);
-    on(kUninstallCancel, uninstallDeclined);
+    on(kUninstallKeepPrefs, handleUninstallPrefsAnswer, UninstallAnswer::KeepPreferences);
+    on(kUninstallRemovePrefs, handleUninstallPrefsAnswer, UninstallAnswer::RemovePreferences);
+    on(kUninstallCancel, handleUninstallPrefsAnswer, UninstallAnswer::Cancel);
 
     on(kLaunchApp, launchApp);
-    on(kPerformPreInstallActions,
-       [](ProductSessionData& product) { performInstallActions(product, InstallPhase::PreInstall); });
-    on(kPerformPostInstallActions,
-       [](ProductSessionData& product) { performInstallActions(product, InstallPhase::PostInstall); });
+    on(kPerformPreInstallActions, performInstallActions, InstallPhase::PreInstall);
+    on(kPerformPostInstallActions, performInstallActions, InstallPhase::PostInstall);
 
     on(kShowProductUnavailableDialog, showProductUnavailablePopup);
     on(kProductUnavailableDialogOk, [](ProductSessionData&) {});
@@ -96,13 +94,13 @@ void ProductUtilitiesCommand::execute(const Notification& notification) {
     steps_.at(getNotificationId<std::size_t>(notification))(notification);
 }
 
-template <typename Body, typename Step>
-void ProductUtilitiesCommand::on(NotificationName<Body> name, Step step) {
+template <typename Body, typename Step, typename... Arguments>
+void ProductUtilitiesCommand::on(NotificationName<Body> name, Step step, Arguments... arguments) {
     addRoute({name, steps_.size()});
     if constexpr (std::is_void_v<Body>) {
-        steps_.emplace_back([step](const Notification&) { step(); });
+        steps_.emplace_back([=](const Notification&) { step(arguments...); });
     } else {
-        steps_.emplace_back([step](const Notification& notification) { step(notification.body<Body>()); });
+        steps_.emplace_back([=](const Notification& notification) { step(notification.body<Body>(), arguments...); });
     }
 }
 

@@ -15,9 +15,9 @@ public:
     void execute(const Notification& notification) override;
 
 private:
-    /// Makes `step` the handler of the name. It takes the body, if the name has one.
-    template <typename Body, typename Step>
-    void on(NotificationName<Body> name, Step step);
+    /// Makes `step` the handler of the name. It takes the body, if the name has one, and then the arguments.
+    template <typename Body, typename Step, typename... Arguments>
+    void on(NotificationName<Body> name, Step step, Arguments... arguments);
 
     std::vector<std::function<void(const Notification&)>> steps_;
 };

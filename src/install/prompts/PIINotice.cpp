@@ -67,7 +67,11 @@ void showPII(SingleProductSession& session) {
     reportNotice(session, "SHOW_DIALOG");
 }
 
-void piiContinued(SingleProductSession& session) {
+void piiResponse(SingleProductSession& session, bool accepted) {
+    if (!accepted) {
+        reportNotice(session, "BACK_CLICK");
+        return cancelRun(session);
+    }
     sendAnalytics(
         {.eventCode = "ZELM_UNAVOIDABLENOTICE_ACTION",
          .productSession = session.shared(),
@@ -75,11 +79,6 @@ void piiContinued(SingleProductSession& session) {
                     {"ZELM_UnavoidableNotice_LearnMore_Clicked", session.piiLearnMoreClicked ? "Yes" : "No"}}});
     savePIINoticeShown();
     continueRun(session, kAppUpdateStep);
-}
-
-void piiDeclined(SingleProductSession& session) {
-    reportNotice(session, "BACK_CLICK");
-    cancelRun(session);
 }
 
 std::string getRegionUrlSuffix(std::string_view locale) {

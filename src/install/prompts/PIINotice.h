@@ -9,8 +9,7 @@ namespace orvane::Pellworth {
 class SingleProductSession;
 
 void showPII(SingleProductSession& session);
-void piiContinued(SingleProductSession& session);
-void piiDeclined(SingleProductSession& session);
+void piiResponse(SingleProductSession& session, bool accepted);
 
 /// What the address of the notice's page ends in for a locale: "_ca_fr" for "fr_CA"; empty for most.
 std::string getRegionUrlSuffix(std::string_view locale);

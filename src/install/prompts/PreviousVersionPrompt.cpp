@@ -36,11 +36,8 @@ void checkForPreviousVersion(SingleProductSession& session) {
     sendNotification(kShowPopupDialog, *popup);
 }
 
-void previousVersionConfirmed(SingleProductSession& session) {
-    continueRun(session, kCurrentVersionStep);
-}
-
-void previousVersionDeclined(SingleProductSession& session) {
+void handlePreviousVersionAnswer(SingleProductSession& session, bool install) {
+    if (install) return continueRun(session, kCurrentVersionStep);
     if (session.isQDSession()) return cancelRun(session);
     globalData().pendingProductSession = session.shared();
     sendNotification(kQuitButtonYes);

@@ -6,7 +6,6 @@ namespace orvane::Pellworth {
 class SingleProductSession;
 
 void checkForPreviousVersion(SingleProductSession& session);
-void previousVersionConfirmed(SingleProductSession& session);
-void previousVersionDeclined(SingleProductSession& session);
+void handlePreviousVersionAnswer(SingleProductSession& session, bool install);
 
 }  // namespace orvane::Pellworth

@@ -7,6 +7,24 @@
 #include "ui/Notifications.h"
 
 namespace orvane::Pellworth {
+namespace {
+
+void proceedWithUninstall(SingleProductSession& session) {
+    if (session.isQDSession()) return sendNotification(kExecuteQDProductStateMachine, session);
+    session.setUninstallState(UninstallState::CHECK_FOR_CONFLICTING_PROCESS);
+    sendNotification(kExecuteProductUninstallWorkflow, session);
+}
+
+void cancelUninstall(SingleProductSession& session) {
+    if (session.isQDSession()) {
+        moduleManager().container.enableQuit();
+        return cancelRun(session);
+    }
+    session.setUninstallState(UninstallState::UNINSTALL_CANCEL_CLICKED);
+    sendNotification(kEndUninstallWorkflow, session);
+}
+
+}  // namespace
 
 void showAppPreferencesDialog(SingleProductSession& session) {
     const ProductSessionData& product = *session.productData;
@@ -20,24 +38,10 @@ void showAppPreferencesDialog(SingleProductSession& session) {
     sendNotification(kShowPopupDialog, *popup);
 }
 
-void uninstallKeepingPreferences(SingleProductSession& session) {
-    session.keepAppPreferences = true;
+void handleUninstallPrefsAnswer(SingleProductSession& session, UninstallAnswer answer) {
+    if (answer == UninstallAnswer::Cancel) return cancelUninstall(session);
+    if (answer == UninstallAnswer::KeepPreferences) session.keepAppPreferences = true;
     proceedWithUninstall(session);
-}
-
-void proceedWithUninstall(SingleProductSession& session) {
-    if (session.isQDSession()) return sendNotification(kExecuteQDProductStateMachine, session);
-    session.setUninstallState(UninstallState::CHECK_FOR_CONFLICTING_PROCESS);
-    sendNotification(kExecuteProductUninstallWorkflow, session);
-}
-
-void uninstallDeclined(SingleProductSession& session) {
-    if (session.isQDSession()) {
-        moduleManager().container.enableQuit();
-        return cancelRun(session);
-    }
-    session.setUninstallState(UninstallState::UNINSTALL_CANCEL_CLICKED);
-    sendNotification(kEndUninstallWorkflow, session);
 }
 
 }  // namespace orvane::Pellworth

@@ -5,9 +5,9 @@ namespace orvane::Pellworth {
 
 class SingleProductSession;
 
+enum class UninstallAnswer { KeepPreferences, RemovePreferences, Cancel };
+
 void showAppPreferencesDialog(SingleProductSession& session);
-void uninstallKeepingPreferences(SingleProductSession& session);
-void proceedWithUninstall(SingleProductSession& session);
-void uninstallDeclined(SingleProductSession& session);
+void handleUninstallPrefsAnswer(SingleProductSession& session, UninstallAnswer answer);
 
 }  // namespace orvane::Pellworth

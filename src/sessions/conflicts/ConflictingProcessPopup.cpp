@@ -1,14 +1,13 @@
 #include "sessions/conflicts/ConflictingProcessPopup.h"
 
-#include "host/VostrelBLManager.h"
-#include "ui/popups/PopupRequestVo.h"
+#include "ui/popups/PopupParts.h"
 #include "util/StringUtils.h"
 
 namespace orvane::Pellworth {
 namespace {
 
 std::string bodyOf(const ConflictingProcessDialog& dialog) {
-    const std::string hyphen = moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/Hyphen");
+    const std::string hyphen = localized("$$$/ZELM/Tarnwick/Hyphen");
     std::string body = dialog.omitGenericBodyText ? std::string() : conflictingProcessesText();
     for (const std::string& name : dialog.names) body += hyphen + " " + name + "<br>";
     return body;
@@ -17,32 +16,19 @@ std::string bodyOf(const ConflictingProcessDialog& dialog) {
 }  // namespace
 
 std::shared_ptr<PopupRequestVo> makeConflictingProcessPopup(const ConflictingProcessDialog& dialog) {
-    VostrelBLManager& manager = moduleManager();
-    auto popup = std::make_shared<PopupRequestVo>();
-    popup->type = PopupType::ConflictingProcess;
+    auto popup = makePrompt(PopupType::ConflictingProcess, dialog.title, bodyOf(dialog));
     popup->alertIconType = "warning";
-    popup->showIcon = false;
-    popup->titleType = "text";
-    popup->title = dialog.title;
-    popup->bodyType = "text";
-    popup->body = bodyOf(dialog);
     popup->bodyData = StringUtils::join(dialog.names, ",");
-    popup->primaryButton = {manager.getLocalizedString("$$$/ZELM/Tarnwick/Continue"), PopupButtonKind::Continue,
-                            dialog.onContinue};
-    popup->tertiaryButton = {manager.getLocalizedString("$$$/ZELM/Tarnwick/Cancel"), PopupButtonKind::Cancel,
-                             dialog.onCancel};
+    popup->primaryButton = makeButton("Continue", PopupButtonKind::Continue, dialog.onContinue);
+    popup->tertiaryButton = makeButton("Cancel", PopupButtonKind::Cancel, dialog.onCancel);
 
-    const std::string helpPage = manager.getLocalizedString("$$$/ZELM/Tarnwick/ConflictProcURL");
-    if (!helpPage.empty()) {
-        popup->hyperlinks.push_back({.text = manager.getLocalizedString("$$$/ZELM/Tarnwick/LearnMore=Learn More"),
-                                     .textType = "text",
-                                     .target = helpPage});
-    }
+    const std::string helpPage = localized("$$$/ZELM/Tarnwick/ConflictProcURL");
+    if (!helpPage.empty()) popup->hyperlinks = {makeLink("LearnMore=Learn More", helpPage)};
     return popup;
 }
 
 std::string conflictingProcessesText() {
-    return moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/InstallErrors/conflictingProcessErr");
+    return localized("$$$/ZELM/Tarnwick/InstallErrors/conflictingProcessErr");
 }
 
 }  // namespace orvane::Pellworth

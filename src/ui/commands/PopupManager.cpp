@@ -37,6 +37,10 @@ SessionJobQueue& popupQueue() {
     return globalSession().sessionData.jobQueues[QueueType::Popup];
 }
 
+bool isOnScreen(PopupRequestVo& popup) {
+    return popupQueue().currentJob == popup.job();
+}
+
 void addConflictHelpLink(PopupRequestVo& popup) {
     if (popup.type != PopupType::ConflictingProcess || !popup.error || !popup.error->errorLink.text.empty()) return;
     if (!StringUtils::contains(popup.error->errTitle, "conflictingProcessErrTitle")) return;
@@ -161,9 +165,11 @@ void PopupManager::flushPopupQueue() {
         if (!popup->isForHomePanel()) dropped.push_back(popup);
     }
     // The one on the screen goes last, so that its end gives none of the others a turn.
-    std::ranges::stable_partition(dropped, [](const auto& popup) { return popupQueue().currentJob != popup->job(); });
+    std::ranges::stable_partition(dropped, [](const auto& popup) { return !isOnScreen(*popup); });
     for (const auto& popup : dropped) {
-        if (pendingPopups().contains(popup->context)) finish(*popup, answerWhenDropped(*popup));
+        if (!pendingPopups().contains(popup->context)) continue;
+        if (isOnScreen(*popup)) moduleManager().container.enableQuit();
+        finish(*popup, answerWhenDropped(*popup));
     }
 }
 

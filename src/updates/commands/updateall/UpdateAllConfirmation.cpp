@@ -5,11 +5,10 @@
 #include "catalog/definition/UpdateDialogData.h"
 #include "catalog/product/ProductSessionData.h"
 #include "core/GlobalSessionProxy.h"
-#include "host/VostrelBLManager.h"
 #include "panel/Text.h"
 #include "ui/Notifications.h"
 #include "ui/analytics/AnalyticsEventVo.h"
-#include "ui/popups/PopupRequestVo.h"
+#include "ui/popups/PopupParts.h"
 #include "updates/Notifications.h"
 #include "updates/UpdateAllRequest.h"
 #include "util/StringUtils.h"
@@ -23,10 +22,6 @@ constexpr std::string_view kBodyTextKeys[]{
     "$$$/ZELM/Tarnwick/CurrVerUpdateAllConfirmDialogBodyText2",
     "$$$/ZELM/Tarnwick/CurrVerUpdateAllConfirmDialogBodyText3",
 };
-
-std::string localized(std::string_view key) {
-    return moduleManager().getLocalizedString(key);
-}
 
 PopupOption checkBox(const UpdateDialogOption& option, OptionPreset preset, PopupOptionId id,
                      std::string_view labelKey) {
@@ -72,12 +67,8 @@ AnalyticsEventVo dialogEvent(const char* action) {
 }  // namespace
 
 void showUpdateAllConfirmation(UpdateAllRequest& request, const CurrentVersionUpdateDialogData& dialogData) {
-    const auto popup = std::make_shared<PopupRequestVo>();
-    popup->type = PopupType::FullAppUpdateConfirmationWithAdvancedOptions;
-    popup->showIcon = false;
-
-    popup->titleType = popup->bodyType = "text";
-    popup->title = localized("$$$/ZELM/Tarnwick/CurrVerUpdateAllConfirmDialogTitle");
+    const auto popup = makePrompt(PopupType::FullAppUpdateConfirmationWithAdvancedOptions,
+                                  localized("$$$/ZELM/Tarnwick/CurrVerUpdateAllConfirmDialogTitle"));
     replaceFirst(popup->title, "{0}", globalSession().getCurrentChannelName());
     for (const std::string_view key : kBodyTextKeys) popup->bodyTexts.push_back(localized(key));
 
@@ -91,9 +82,7 @@ void showUpdateAllConfirmation(UpdateAllRequest& request, const CurrentVersionUp
                              PopupButtonKind::AdvancedOptions,
                              {kHandleUpdateAllAdvOptions, request}};
     popup->options = checkBoxes(dialogData.options, request.options);
-    popup->hyperlinks = {{.text = localized("$$$/ZELM/Tarnwick/CurrVerUpdateConfirmDialogLearnMore"),
-                          .textType = "text",
-                          .target = localized("$$$/ZELM/Tarnwick/CurrVerUpdateConfirmDialogLearnMoreURL")}};
+    popup->hyperlinks = {newVersionsLink()};
 
     request.popup = popup;
     sendNotification(kShowPopupDialog, *popup);

@@ -1,0 +1,50 @@
+#include "ui/popups/PopupParts.h"
+
+#include "catalog/product/ProductSessionData.h"
+#include "host/VostrelBLManager.h"
+#include "panel/Text.h"
+
+namespace orvane::Pellworth {
+
+std::shared_ptr<PopupRequestVo> makePrompt(PopupType type, std::string title, std::string body) {
+    auto popup = std::make_shared<PopupRequestVo>();
+    popup->type = type;
+    popup->showIcon = false;
+    popup->titleType = popup->bodyType = "text";
+    popup->title = std::move(title);
+    popup->body = std::move(body);
+    return popup;
+}
+
+std::shared_ptr<PopupRequestVo> makePrompt(const ProductSessionData& product, PopupType type, std::string title,
+                                           std::string body) {
+    auto popup = makePrompt(type, std::move(title), std::move(body));
+    popup->origin = product.source;
+    popup->qorCode = product.definition->code;
+    popup->version = product.definition->version;
+    return popup;
+}
+
+PopupButton makeButton(std::string_view labelKey, PopupButtonKind kind, DeferredNotification notification) {
+    return {localized(labelKey), kind, std::move(notification)};
+}
+
+Hyperlink makeLink(std::string_view labelKey, std::string target) {
+    return {.text = localized(labelKey), .textType = "text", .target = std::move(target)};
+}
+
+Hyperlink newVersionsLink() {
+    return makeLink("CurrVerUpdateConfirmDialogLearnMore", localized("CurrVerUpdateConfirmDialogLearnMoreURL"));
+}
+
+std::string localized(std::string_view key) {
+    return moduleManager().getLocalizedString(key);
+}
+
+std::string localized(std::string_view key, const ProductSessionData& product) {
+    std::string text = localized(key);
+    replaceFirst(text, "{0}", product.definition->displayName);
+    return text;
+}
+
+}  // namespace orvane::Pellworth

@@ -1,0 +1,185 @@
+#include "tests/support/Browser.h"
+#include "tests/support/CatalogueDraft.h"
+#include "tests/support/ProductSessionScenario.h"
+
+namespace sandbox {
+namespace {
+
+using testing::HasSubstr;
+
+class PopupScenario : public ProductSessionScenario {
+protected:
+    /// Clicks two products that both need the notice, and returns the notice of the first.
+    Popup askForTwoNotices() {
+        CatalogueDraft()
+            .addCustomEntry("MOSS", "showNotice", "TRUE")
+            .addCustomEntry("LOOM", "showNotice", "1")
+            .publish(world());
+        world().load();
+        ui().click("MOSS", "download");
+        const Popup notice = awaitPopup();
+        ui().click("LOOM", "download");
+        EXPECT_EQ(settledCount("ShowPopup"), 1);
+        return notice;
+    }
+
+    Popup askWhyUnavailable() {
+        ui().act("userActionWhyUnavailable", {{"context", "SLOE_1.0"}, {"componentMode", "whyUnavailable"}});
+        return awaitPopup();
+    }
+
+    std::string openedPage(size_t from) { return await("OpenVKSJumpURL", from).text("//redirectURI"); }
+};
+
+TEST_F(PopupScenario, TheNoticeAppearsOnceForEachUser) {
+    const Popup notice = askForTwoNotices();
+    EXPECT_EQ(notice.style, "PII");
+    EXPECT_FALSE(world().host.services.quitEnabled);
+
+    const size_t beforeLink = mark();
+    ui().answer(notice, "link");
+    EXPECT_EQ(openedPage(beforeLink), "https://www.orvane.example/privacy/personal-information");
+    EXPECT_EQ(settledCount(Match::job("prepareNewDownload")), 0);
+
+    ui().answer(notice, "primary");
+    awaitInstalled("MOSS");
+    awaitInstalled("LOOM");
+    EXPECT_EQ(settledCount("ShowPopup"), 1);
+
+    ui().click("MOSS", "Uninstall");
+    awaitRow("MOSS", "install");
+    restart();
+    world().load();
+    ui().click("MOSS", "download");
+    awaitInstalled("MOSS");
+    EXPECT_EQ(settledCount("ShowPopup"), 0);
+}
+
+TEST_F(PopupScenario, DecliningTheNoticeDeclinesThoseBehindItButNoLaterOne) {
+    ui().answer(askForTwoNotices(), "secondary");
+    expectBackAtInstall("MOSS");
+    expectBackAtInstall("LOOM");
+    EXPECT_EQ(settledCount("ShowPopup"), 1);
+    EXPECT_TRUE(world().host.services.quitEnabled);
+
+    ui().click("LOOM", "download");
+    EXPECT_EQ(awaitPopup().style, "PII");
+}
+
+TEST_F(PopupScenario, TheAnswerForACancelledSessionOnlyLetsTheNextPopupShow) {
+    const Popup first = askForTwoNotices();
+    ui().click("MOSS", "cancel");
+    awaitRow("MOSS", "install");
+    EXPECT_EQ(settledCount("ShowPopup"), 1);
+
+    ui().answer(first, "primary");
+    const Popup second = awaitPopup();
+    EXPECT_NE(second.context, first.context);
+    ui().answer(first, "primary");
+    EXPECT_EQ(settledCount(Match::job("prepareNewDownload")), 0);
+
+    ui().answer(second, "primary");
+    awaitInstalled("LOOM");
+    expectBackAtInstall("MOSS");
+}
+
+TEST_F(PopupScenario, ClosingTheInterfaceDropsEveryPopupUnshown) {
+    askForTwoNotices();
+    askWhyUnavailable();
+    container().settle();
+    ui().close();
+    EXPECT_EQ(settledCount("ShowPopup"), 1);
+    EXPECT_TRUE(canQuit());
+
+    ui().open();
+    EXPECT_EQ(askWhyUnavailable().style, "AppNotApplicable");
+}
+
+TEST_F(PopupScenario, AProductThatDoesNotFitSaysWhyAndIsFreedByOk) {
+    world().load();
+    const Popup popup = askWhyUnavailable();
+    EXPECT_THAT(popup.text("bodyText"), AllOf(HasSubstr("{|}Sloe{|}"), HasSubstr("512 GB of memory")));
+    askWhyUnavailable();
+    ui().answer(popup, "link");
+    EXPECT_EQ(openedPage(0), "https://www.orvane.example/support/system-requirements");
+    EXPECT_FALSE(canQuit());
+
+    ui().answer(popup, "secondary");
+    EXPECT_EQ(settledCount("ShowPopup"), 1);
+    EXPECT_TRUE(canQuit());
+}
+
+TEST_F(PopupScenario, AnOpenNotApplicablePopupDoesNotHoldUpShutDown) {
+    world().load();
+    askWhyUnavailable();
+    ui().close();
+    EXPECT_EQ(container().finalize(), 0);
+}
+
+TEST_F(PopupScenario, AnOpenNotApplicablePopupDoesNotHoldUpSigningOut) {
+    world().load();
+    askWhyUnavailable();
+    world().host.account.signOut();
+    container().settle();
+    EXPECT_TRUE(canQuit());
+}
+
+TEST_F(PopupScenario, TheAppUpdatePromptCanBeFollowedAndCancelled) {
+    const Browser browser(world().root);
+    CatalogueDraft()
+        .addInstalledOlderLoom(world())
+        .addCustomEntry("LOOM", "uninstallVersions", "0.9,false")
+        .publish(world());
+    world().load();
+
+    ui().click("LOOM_1.0", "update");
+    const Popup prompt = awaitPopup();
+    EXPECT_EQ(prompt.style, "FullAppUpdateConfirmation");
+    EXPECT_EQ(prompt.text("bodyText"), "The new version replaces the one that is installed.");
+    ui().answer(prompt, "link");
+    EXPECT_EQ(browser.nextPage(), "https://www.orvane.example/products/loom");
+
+    ui().answer(prompt, "tertiary");
+    EXPECT_EQ(settledCount(Match::job("prepareNewDownload")), 0);
+    EXPECT_TRUE(ui().view().shows("LOOM_1.0", "update"));
+    EXPECT_TRUE(canQuit());
+}
+
+TEST_F(PopupScenario, UntickingTheBoxInTheAdvancedOptionsKeepsTheOldVersion) {
+    CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
+    world().load();
+
+    ui().click("LOOM_1.0", "update");
+    const Popup dialog = awaitPopup();
+    EXPECT_EQ(dialog.title, "Update Loom");
+    ui().answer(dialog, "tertiary");
+    EXPECT_EQ(settledCount(Match::job("prepareNewDownload")), 0);
+
+    ui().answer(dialog, "primary", {{1, false}});
+    awaitInstalled("LOOM_1.0");
+    EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
+}
+
+TEST_F(PopupScenario, AnUninstallationIsAskedAboutOnceAndCanBeCancelled) {
+    CatalogueDraft()
+        .addInstalledOlderLoom(world())
+        .addCustomEntry("LOOM", "uninstallVersions", "0.9,false")
+        .publish(world());
+    world().load();
+
+    // The new version's row stands for the installed one, which the first click makes busy.
+    const size_t start = mark();
+    ui().click("LOOM_1.0", "Uninstall");
+    const Popup question = awaitPopup();
+    ui().click("LOOM_1.0", "Uninstall");
+    EXPECT_EQ(question.title, "Loom Preferences");
+    EXPECT_EQ(settledCount("createSession", start), 1);
+
+    ui().answer(question, "tertiary");
+    container().settle();
+    EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
+    EXPECT_TRUE(canQuit());
+}
+
+}  // namespace
+}  // namespace sandbox
