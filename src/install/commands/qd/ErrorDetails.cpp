@@ -58,7 +58,8 @@ bool isFailOverErrorCode(const SingleProductSession& session, int code) {
                                [code](const std::string& listed) { return StringUtils::stringToInt(listed) == code; });
 }
 
-void askForProxyCredentials(SingleProductSession& session) {
+/// Asks for the credentials of the proxy; the answer retries or cancels the run.
+void registerErrorDialogActions(SingleProductSession& session) {
     raiseProxyDialog({.cancelNotification = {kCancelQDProductOperation, session},
                       .continueNotification = {kHandleQDErrorRetry, session},
                       .globalError = false});
@@ -104,7 +105,7 @@ std::optional<AnalyticsEventVo> populateErrorDetailsForQDTVBError(SingleProductS
     session.lastResult.errorMessageText = message.details;
 
     if (code == SetupCode::kProxyAuthentication) {
-        askForProxyCredentials(session);
+        registerErrorDialogActions(session);
         return std::nullopt;
     }
     if (code == SetupCode::kConflictingProcesses) {

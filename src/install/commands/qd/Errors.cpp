@@ -94,11 +94,11 @@ void handleErrorRetry(SingleProductSession& session) {
     moduleManager().container.clearPinError();
 
     if (hasOperationEnded(session)) return retryInNewSession(session);
-    if (session.lastProgressType == QDProgressType::RecoverableError) return retryFromCurrentState(session);
-    if (session.lastProgressType != QDProgressType::None) {
-        log.warn("handleErrorRetry: Received 'retry' action for invalid QD progress state %d",
-                 session.lastProgressType);
+    const QDProgressType type = session.lastProgressType;
+    if (type != QDProgressType::None && type != QDProgressType::RecoverableError) {
+        return log.warn("handleErrorRetry: Received 'retry' action for invalid QD progress state %d", type);
     }
+    if (session.runStatus != RunStatus::Running) retryFromCurrentState(session);
 }
 
 void handleSetupTerminated(SingleProductSession& session, const SetupMessage& /*message*/) {

@@ -225,17 +225,21 @@ void showOperationDone(const SingleProductSession& session) {
     }
 }
 
-Next noteInstalled(SingleProductSession& session) {
-    ProductSessionData& product = *session.productData;
-    product.justInstalled = true;
-    product.installedOnMachine = true;
-    product.installState = InstallState::Installed;
+void sendOperationCompleteAnalytics(SingleProductSession& session) {
     if (isInstall(session)) {
         reportEvent(session, "ZELM_EXTRACT_END");
         reportEvent(session, "ZELM_INSTALL_END");
     } else {
         reportEvent(session, "ZELM_APPS_UPDATE_SUCCESS");
     }
+}
+
+Next noteInstalled(SingleProductSession& session) {
+    ProductSessionData& product = *session.productData;
+    product.justInstalled = true;
+    product.installedOnMachine = true;
+    product.installState = InstallState::Installed;
+    sendOperationCompleteAnalytics(session);
     session.writePrefMigrationFile();
     return goOnIn(session, QD_FINALIZE_PRODUCT_OPERATIONS_STATE);
 }

@@ -1,0 +1,266 @@
+#include "sandbox/samples/SampleProgram.h"
+#include "tests/support/SetupScenario.h"
+
+namespace sandbox {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
+
+const SetupProduct kKitePatch{"KITE", "1.1", "Kite", "1.0"};
+const SetupProduct kRope{"ROPE", "1.0", "Rope"};
+
+TEST_F(SetupScenario, InstallsThroughARealProcessAndKeepsTheSecretsOutOfTheLog) {
+    world().host.account.setProxyCredentials("sam", "open sesame");
+    load();
+    click("KITE", "download");
+
+    const Entry launch = await("ElevatedTaskRequest");
+    EXPECT_THAT(launch.text("//cmdArg"), StartsWith("--pipeName={"));
+    EXPECT_EQ(launch.text("//shouldShowPrompt"), "True");
+    EXPECT_THAT(requests(), ElementsAre("qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit"));
+
+    const Entry request = lastRequest("qdtvbInstallProduct");
+    EXPECT_EQ(request.text("//ProductInfo/BuildVersion"), "1.0.0.1");
+    EXPECT_EQ(request.text("//RequestInfo/ProxyPassword"), "open sesame");
+    EXPECT_EQ(request.text("//RequestInfo/x-api-key"), Account::kClientID);
+    EXPECT_THAT(request.text("//RequestInfo/FeaturesData"), HasSubstr("feature-entry"));
+    EXPECT_EQ(transcript().countLogged(Account::kClientID), 0);
+
+    EXPECT_GT(transcript().count(Match("UpdateUI").with("//object/progress", "50")), 0);
+    EXPECT_GT(transcript().count(Match("UpdateUI").with("//object/mode", "installationComplete")), 0);
+    EXPECT_THAT(eventsOf("KITE"), ElementsAre("Install-Start", "Install"));
+    EXPECT_EQ(transcript().countLogged("Receiveed Termination Message"), 0);
+    expectAllEnded();
+
+    click("KITE", "launchApp");
+    EXPECT_TRUE(waitForSignOfLife("KITE"));
+}
+
+TEST_F(SetupScenario, CodeOneHundredThirtyIsSuccess) {
+    load();
+    preinstallSetupProduct(kKite, "1.0.0.1");
+    click("KITE", "download");
+    EXPECT_EQ(setup().transcript().count(SetupSupervisor::anyStep()), 0);
+    EXPECT_THAT(eventsOf("KITE"), ElementsAre("Install-Start", "Install"));
+    expectAllEnded();
+}
+
+TEST_F(SetupScenario, APatchIsAnUpdateAndItsRowUninstallsTheVersionThatIsThere) {
+    addToCatalogue(kKitePatch);
+    preinstallSetupProduct(kKite, "1.0.0.1");
+    load();
+    click("KITE_1.1", "update");
+    const Entry request = lastRequest("qdtvbInstallProduct");
+    EXPECT_EQ(request.text("//workflowType"), "update");
+    EXPECT_EQ(request.text("//DeleteUserPreferences"), "false");
+    EXPECT_FALSE(request.document().nodeExistsXQuery("//InstallLanguage"));
+    EXPECT_THAT(eventsOf("KITE"), ElementsAre("Update-Start", "Update"));
+    EXPECT_THAT(InstalledProducts::versionsOf({"KITE"}), ElementsAre("1.1"));
+    expectAllEnded();
+
+    InstalledProducts::remove({"KITE", "1.1"});
+    preinstallSetupProduct(kKite, "1.0.0.1");
+    restart();
+    load();
+    click("KITE_1.1", "Uninstall");
+    answer("primary");
+    EXPECT_EQ(lastRequest("qdtvbUnInstallProduct").text("//VeldaVersion"), "1.0");
+    EXPECT_THAT(InstalledProducts::versionsOf({"KITE"}), IsEmpty());
+}
+
+TEST_F(SetupScenario, DependenciesAreInstalledAlongOrAreMissed) {
+    addToCatalogue(kRope);
+    addToCatalogue({"SAIL", "1.0", "Sail"})
+        .getNodeForXQuery(".//languageSet")
+        .addChildToNode("dependencies")
+        .addChildToNode("dependency")
+        .addAttributeToNode("qorCode", "MAST")
+        .addAttributeToNode("baseVersion", "1.0");
+    kite.getNodeForXQuery(".//languageSet")
+        .addChildToNode("dependencies")
+        .addChildToNode("dependency")
+        .addAttributeToNode("qorCode", "ROPE")
+        .addAttributeToNode("baseVersion", "1.0");
+    load();
+
+    click("KITE", "download");
+    EXPECT_TRUE(isOnMachine(kRope));
+    EXPECT_THAT(eventsOf("ROPE"), ElementsAre("Install"));
+
+    click("SAIL", "download");
+    EXPECT_EQ(awaitRow("SAIL", "error").text("errCode"), "403");
+    EXPECT_EQ(setup().transcript().count("qdtvbInstallProduct"), 1);
+    click("SAIL", "cancel");
+    expectAllEnded();
+}
+
+TEST_F(SetupScenario, OperationsTakeTurnsAndACancelLeavesNothing) {
+    addToCatalogue(kRope);
+    load();
+    setup().hold(step("install", 75));
+    click("KITE", "download");
+    click("ROPE", "download");
+    EXPECT_EQ(setup().runningCount(), 2);
+    EXPECT_EQ(setup().transcript().count("qdtvbCreateSession"), 1);
+
+    click("KITE", "cancel");
+    EXPECT_THAT(requests(), Contains("QDTVB_DO_CANCEL"));
+    EXPECT_EQ(modeOf("KITE"), "install");
+    EXPECT_FALSE(isOnMachine(kKite));
+    EXPECT_THAT(eventsOf("KITE"), ElementsAre("Install-Start"));
+    EXPECT_TRUE(isOnMachine(kRope));
+    expectAllEnded();
+}
+
+TEST_F(SetupScenario, APeerCannotSpeakForAnotherSession) {
+    load();
+    Gate& installing = setup().hold(step("install", 50));
+    click("KITE", "download");
+    setup().say("<QDSetupMsg><context>0x7</context><MsgName>hello</MsgName></QDSetupMsg>");
+    setup().say("<QDSetupMsg><MsgName>qdtvbProgressCallback</MsgName><MsgData><sessionID>other</sessionID>"
+                "<progressType>2</progressType></MsgData></QDSetupMsg>");
+    setup().say("no document");
+    container().settle();
+
+    EXPECT_EQ(transcript().countLogged("Unknown Message = <QDSetupMsg><MsgName>hello</MsgName><context>0x1<"), 1);
+    EXPECT_EQ(transcript().countLogged("handleQDTVBProgress: Incorrect SessionID!"), 1);
+    EXPECT_EQ(transcript().countLogged("handleSetupMessage: Message data is not valid XML!"), 1);
+    EXPECT_EQ(modeOf("KITE"), "progress");
+    installing.open();
+    expectAllEnded();
+    EXPECT_TRUE(isOnMachine(kKite));
+}
+
+/// REEF 2.0 is about to replace 1.0.
+class SetupReplacementScenario : public SetupScenario {
+protected:
+    SetupReplacementScenario() { load(); }
+
+    void replace() {
+        click("REEF_2.0", "update");
+        answer("primary");
+    }
+};
+
+TEST_F(SetupReplacementScenario, AsksInstallsRemovesTheOldVersionAndRepairs) {
+    replace();
+    EXPECT_THAT(requests(), testing::UnorderedElementsAre(
+                                "qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit",  //
+                                "qdtvbCreateSession", "qdtvbUnInstallProduct", "qdtvbTerminateSession", "Quit",  //
+                                "qdtvbCreateSession", "qdtvbRepairProduct", "qdtvbTerminateSession", "Quit"));
+    const Entry removal = lastRequest("qdtvbUnInstallProduct");
+    EXPECT_EQ(removal.text("//VeldaVersion"), "1.0");
+    EXPECT_EQ(removal.text("//DeleteUserPreferences"), "false");
+    EXPECT_LT(removal.index, lastRequest("qdtvbRepairProduct").index);
+
+    // Half of the installation is half of 85, and half of the removal is half of the remaining 15.
+    for (const char* percent : {"42", "85", "92"}) {
+        EXPECT_GT(transcript().count(Match("UpdateUI").with("//object[context='REEF_2.0']/progress", percent)), 0) << percent;
+    }
+    EXPECT_THAT(eventsOf("REEF"), ElementsAre("Install-Start", "Uninstall-Start", "Uninstall", "Install"));
+    EXPECT_TRUE(isOnMachine(kNewReef));
+    EXPECT_FALSE(std::filesystem::exists(sampleInstallFolder(kOldReef.folderName())));
+    expectAllEnded();
+}
+
+TEST_F(SetupReplacementScenario, TheOldVersionStaysWhenTheProcessEndsTheInstallation) {
+    setup().report(step("install", 50), QDProgressType::Ended);
+    replace();
+    EXPECT_THAT(requests(), ElementsAre("qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit"));
+    EXPECT_TRUE(isOnMachine(kOldReef));
+    EXPECT_EQ(modeOf("REEF_2.0"), "update");
+    expectAllEnded();
+}
+
+struct LateMishap {
+    const char* name;
+    void (*arrange)(SetupSupervisor&);
+    bool oldVersionStays;
+};
+
+class SetupLateMishapScenario : public SetupReplacementScenario, public testing::WithParamInterface<LateMishap> {};
+
+TEST_P(SetupLateMishapScenario, DoesNotSpoilAFinishedInstallation) {
+    GetParam().arrange(setup());
+    replace();
+    EXPECT_EQ(transcript().count(Match("UpdateUI").with("//object/mode", "error")), 0);
+    EXPECT_THAT(eventsOf("REEF"), Contains("Install"));
+    EXPECT_EQ(std::ranges::count(eventsOf("REEF"), "Uninstall"), GetParam().oldVersionStays ? 0 : 1);
+    EXPECT_TRUE(isOnMachine(kNewReef));
+    EXPECT_EQ(isOnMachine(kOldReef), GetParam().oldVersionStays);
+    EXPECT_NE(modeOf("REEF_1.0"), "progress");
+    expectAllEnded();
+}
+
+using Setup = SetupSupervisor;
+
+INSTANTIATE_TEST_SUITE_P(
+    , SetupLateMishapScenario,
+    testing::Values(
+        LateMishap{"KilledAtTerminate", [](Setup& setup) { setup.killAt("qdtvbTerminateSession"); }, false},
+        LateMishap{"TerminateRefused", [](Setup& setup) { setup.refuse("qdtvbTerminateSession", 106); }, true},
+        LateMishap{"KilledInRemoval", [](Setup& setup) { setup.killAt(Setup::step("uninstall", 50)); }, true},
+        LateMishap{"RemovalFails",
+                   [](Setup& setup) { setup.report(Setup::step("uninstall", 50), QDProgressType::FatalError, 135); }, true},
+        LateMishap{"RepairRefused", [](Setup& setup) { setup.refuse("qdtvbRepairProduct", 106); }, false},
+        LateMishap{"RepairEnded", [](Setup& setup) { setup.report(Setup::step("repair", 50), QDProgressType::Ended); }, false},
+        LateMishap{"KilledInRepair", [](Setup& setup) { setup.killAt(Setup::step("repair", 50)); }, false}),
+    [](const auto& mishap) { return mishap.param.name; });
+
+class SetupUninstallScenario : public SetupScenario {
+protected:
+    SetupUninstallScenario() {
+        preinstallSetupProduct(kKite, "1.0.0.1");
+        load();
+        click("KITE", "Uninstall");
+    }
+};
+
+TEST_F(SetupUninstallScenario, AsksAboutPreferencesAndForbidsQuittingMeanwhile) {
+    EXPECT_EQ(awaitPopup().style, "UninstallPreferences");
+    EXPECT_EQ(setup().startedCount(), 0);
+    Gate& removing = setup().hold(step("uninstall", 50));
+    answer("secondary");
+    EXPECT_EQ(lastRequest("qdtvbUnInstallProduct").text("//DeleteUserPreferences"), "true");
+    EXPECT_FALSE(world().host.services.quitEnabled);
+
+    removing.open();
+    expectAllEnded();
+    EXPECT_THAT(eventsOf("KITE"), ElementsAre("Uninstall-Start", "Uninstall"));
+    EXPECT_EQ(modeOf("KITE"), "install");
+    EXPECT_FALSE(std::filesystem::exists(sampleInstallFolder(kKite.folderName())));
+}
+
+TEST_F(SetupUninstallScenario, ACancelledOneIsNotReportedAsDone) {
+    answer("tertiary");
+    expectAllEnded();
+
+    setup().hold(step("uninstall", 50));
+    click("KITE", "Uninstall");
+    answer("primary");
+    click("KITE", "cancel");
+    expectAllEnded();
+    EXPECT_THAT(eventsOf("KITE"), Not(Contains("Uninstall")));
+    EXPECT_EQ(modeOf("KITE"), "uptodate");
+    EXPECT_TRUE(isOnMachine(kKite));
+}
+
+TEST_F(SetupUninstallScenario, AFailedOneAllowsQuittingAndIsReportedOnlyAfterItsRetry) {
+    setup().report(step("uninstall", 50), QDProgressType::FatalError, 150);
+    answer("primary");
+    EXPECT_EQ(awaitRow("KITE", "error").text("errTitle"), "UninstallErrors/uninstallFailed");
+    EXPECT_TRUE(world().host.services.quitEnabled);
+
+    click("KITE", "retry");
+    answer("primary");
+    EXPECT_THAT(eventsOf("KITE"), ElementsAre("Uninstall-Start", "Uninstall-Error", "Uninstall-Start", "Uninstall"));
+    expectAllEnded();
+}
+
+}  // namespace
+}  // namespace sandbox
