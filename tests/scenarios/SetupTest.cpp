@@ -73,6 +73,22 @@ TEST_F(SetupScenario, APatchIsAnUpdateAndItsRowUninstallsTheVersionThatIsThere) 
     EXPECT_THAT(InstalledProducts::versionsOf({"KITE"}), IsEmpty());
 }
 
+TEST_F(SetupScenario, AutomaticUpdatesAreExplainedOnceBeforeAnUpdate) {
+    addCustomEntry(addToCatalogue(kKitePatch), "autoPatchUpdate", "true");
+    preinstallSetupProduct(kKite, "1.0.0.1");
+    world().host.account.setFeature("com.orvane.prevo.zel.v1.apps.autoUpdateApps", true);
+    setup().report(step("update", 50), QDProgressType::FatalError, 147);
+    load();
+    click("KITE_1.1", "update");
+    EXPECT_EQ(awaitPopup().style, "AutoUpdateInfo");
+    EXPECT_EQ(setup().startedCount(), 0);
+
+    answer("primary");
+    click("KITE_1.1", "retry");
+    EXPECT_THAT(eventsOf("KITE"), ElementsAre("Update-Start", "Update-Error", "Update-Start", "Update"));
+    expectAllEnded();
+}
+
 TEST_F(SetupScenario, DependenciesAreInstalledAlongOrAreMissed) {
     addToCatalogue(kRope);
     addToCatalogue({"SAIL", "1.0", "Sail"})

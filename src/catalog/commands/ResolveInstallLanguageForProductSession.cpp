@@ -38,7 +38,10 @@ bool isOnMachine(const Offer& offer, InstallerType preferredType) {
 
 /// A product stays on its best platform, unless it is installed through a later one only. Returns the language.
 std::string choosePlatform(ProductSessionData& product, const std::string& wanted, bool force) {
+    // Looking for it in vain on the best platform must not make it forget an installation through a later one.
+    const bool justInstalled = product.justInstalled;
     const auto take = [&](const Offer& offer) {
+        product.justInstalled = justInstalled;
         product.definition = offer.definition;
         product.setLocalizedProduct(offer.languageSet, globalSession().prodPreferences, force, offer.language != wanted,
                                     offer.language);
