@@ -83,7 +83,7 @@ TEST_F(SetupScenario, AutomaticUpdatesAreExplainedOnceBeforeAnUpdate) {
     EXPECT_EQ(awaitPopup().style, "AutoUpdateInfo");
     EXPECT_EQ(setup().startedCount(), 0);
 
-    answer("primary");
+    answer("secondary");
     click("KITE_1.1", "retry");
     EXPECT_THAT(eventsOf("KITE"), ElementsAre("Update-Start", "Update-Error", "Update-Start", "Update"));
     expectAllEnded();
