@@ -78,6 +78,10 @@ bool canInstallWithCurrentRights() {
            moduleManager().sendToContainer("isSelfServiceInstallEnabled") == "true";
 }
 
+bool launchesAfterInstall(const ProductSessionData& product) {
+    return product.actionListId == "WRNX" || product.actionListId == "QM-UI";
+}
+
 void refreshProductSessionData(ProductSessionData& product) {
     if (product.preferences && product.installedProductCodes.empty()) {
         const std::string language = product.preferences->installLanguage;

@@ -24,6 +24,8 @@ void requestExplicitProfileRefresh(RefreshTrigger trigger);
 /// Whether every system library that the product names in "CheckForOSComponents" loads.
 bool checkForOSComponents(const ProductSessionData& product);
 bool canInstallWithCurrentRights();
+/// Whether the request for the product asks for it to be started once it is installed.
+bool launchesAfterInstall(const ProductSessionData& product);
 
 /// Looks again, after an installation or an update, for the updates that apply to the product.
 void refreshProductSessionData(ProductSessionData& product);

@@ -11,7 +11,10 @@
 #include "home/Notifications.h"
 #include "host/Notifications.h"
 #include "host/VostrelBLManager.h"
+#include "host/commands/AppControl.h"
+#include "host/commands/PreferenceMessages.h"
 #include "host/commands/RefreshRequests.h"
+#include "host/commands/ServerTriggers.h"
 #include "host/commands/SessionOutput.h"
 #include "install/Notifications.h"
 #include "panel/PreferenceStore.h"
@@ -165,7 +168,7 @@ constexpr MessageRoute kRoutes[]{
     {"RefreshUI", refreshUI},
     {"OnUIQuit", handleUIGone},
     {"OnRenderProcessTerminated", handleUIGone},
-    // TODO: HandlePrefMessagesFromUI for "HandlePrefMessagesFromUI".
+    {"HandlePrefMessagesFromUI", HandlePrefMessagesFromUI},
 
     {"PeriodicRefresh", ignore},
     {"DoFullRefresh", triggerAppsFullRefresh},
@@ -173,10 +176,14 @@ constexpr MessageRoute kRoutes[]{
     {"ContainerMenuItemClicked", handleMenuItemClicked},
     {"zelm.localapps.panel.refresh.deployment", refreshInstalledProducts},
     {"zelm.localapps.panel.refresh.updates", refreshUpdates},
-    // TODO: handleTriggerNotification for "zelm.apps.BL.handleAppsNotification" and
-    // "zelm.apps.BL.checkAndTriggerAppsNotification".
-    // TODO: handleAppControlCommand for "zelm.apps.checkForAppUpdate", "zelm.apps.checkForAppNewVersion",
-    // "zelm.apps.checkAppInstallStatus", "zelm.apps.installApp" and "zelm.apps.updateApp".
+    {"zelm.apps.BL.handleAppsNotification", handleTriggerNotification},
+    {"zelm.apps.BL.checkAndTriggerAppsNotification", handleTriggerNotification},
+
+    {"zelm.apps.checkForAppUpdate", handleAppControlCommand},
+    {"zelm.apps.checkForAppNewVersion", handleAppControlCommand},
+    {"zelm.apps.checkAppInstallStatus", handleAppControlCommand},
+    {"zelm.apps.installApp", handleAppControlCommand},
+    {"zelm.apps.updateApp", handleAppControlCommand},
 
     {"SelfUpdate", handleSelfUpdateResult},
     {"ResponseForConflictingProcess", handleConflictingProcessResponse},

@@ -7,6 +7,7 @@
 #include "host/HostMessage.h"
 #include "host/handlers/EventHandlers.h"
 #include "host/handlers/QueryHandlers.h"
+#include "ui/preferences/PreferencesView.h"
 #include "util/BusinessLock.h"
 
 namespace orvane::Pellworth {
@@ -46,8 +47,10 @@ constexpr HandlerEntry<std::string> kPayloadHandlers[]{
     {"ErrorDescriptionLinkClick", onErrorDescriptionLinkClick},
     {"ErrorHeaderLinkClick", onErrorHeaderLinkClick},
 
-    // TODO: handleGetPreferencesMetadata, handleCreatePrefsView, handleShowingPreferences and
-    // handleShowFileOpenDialogResponse.
+    {"GetPreferencesMetadata", handleGetPreferencesMetadata},
+    {"CreatePrefsView", handleCreatePrefsView},
+    {"ShowingPreferences", handleShowingPreferences},
+    {"ShowFileOpenDialog_Response", handleShowFileOpenDialogResponse},
 };
 
 constexpr HandlerEntry<HostMessage> kMessageHandlers[]{

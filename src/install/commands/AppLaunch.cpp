@@ -77,13 +77,12 @@ std::error_code launchFromPath(ProductSessionData& product) {
 }
 
 void reportLaunch(const ProductSessionData& product, std::error_code error) {
-    const bool automatic = product.actionListId == "WRNX" || product.actionListId == "QM-UI";
     sendAnalytics({.eventCode = "ZELM_LAUNCHAPP",
                    .productCode = product.definition->code,
                    .productVersion = product.definition->version,
                    .productLanguage = product.preferences ? product.preferences->installLanguage : "",
                    .errorCode = error ? std::to_string(error.value()) : "",
-                   .launchSource = automatic ? "AutoLaunch" : "Tarnwick"});
+                   .launchSource = launchesAfterInstall(product) ? "AutoLaunch" : "Tarnwick"});
 }
 
 /// By sequence, which sorts as text; of two actions with one sequence the later stays.

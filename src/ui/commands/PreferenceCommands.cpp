@@ -3,17 +3,16 @@
 #include <utility>
 
 #include "catalog/Notifications.h"
-#include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "core/vo/MessageDataVo.h"
 #include "installer/VostrelIL.h"
-#include "panel/PreferenceStore.h"
 #include "panel/ProductWorkflows.h"
 #include "ui/Notifications.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 #include "ui/events/UserAction.h"
 #include "ui/preferences/InstallLocationCheck.h"
 #include "ui/preferences/PreferenceLoading.h"
+#include "ui/preferences/PreferencesView.h"
 #include "util/Log.h"
 
 namespace orvane::Pellworth {
@@ -44,8 +43,7 @@ bool saveInstallLocation(const std::string& folder) {
 bool saveInstallLanguage(const std::string& language) {
     if (language.empty()) return false;
     log.debug("selected Lang is (%s)", language);
-    globalData().selectedInstallLanguage = language;
-    globalSession().prodPreferences.installLanguage = language;
+    selectInstallLanguage(language);
     return true;
 }
 
@@ -60,12 +58,6 @@ void saveRemoveOldVersions(const std::string& text) {
                    .prefUpgradeRetain = choice == RemoveOldVersions::Keep});
 }
 
-void saveShowOSNotification(const std::string& value) {
-    if (value.empty()) return;
-    globalSession().globalPreferences.showOSNotification = value;
-    saveNotificationPreference(kShowTrayNotificationsKey, value);
-}
-
 }  // namespace
 
 LoadPreferencesForCurrentUserCommand::LoadPreferencesForCurrentUserCommand()
@@ -78,7 +70,7 @@ void LoadPreferencesForCurrentUserCommand::execute(const Notification&) {
 ShowPreferencesCommand::ShowPreferencesCommand() : BaseCommand(kShowPreferences) {}
 
 void ShowPreferencesCommand::execute(const Notification&) {
-    // TODO: buildPrefDataXml()
+    buildPrefDataModel();
 }
 
 PrefSaveNotificationCommand::PrefSaveNotificationCommand() : BaseCommand(kPrefSave) {}
@@ -91,7 +83,9 @@ void PrefSaveNotificationCommand::execute(const Notification& notification) {
     const bool locationSaved = saveInstallLocation(arguments.childText("currentInstallPath"));
     const bool languageSaved = saveInstallLanguage(arguments.childText("selectedLanguage"));
     if (removeOldVersions) saveRemoveOldVersions(removeOldVersions.text());
-    saveShowOSNotification(arguments.childText("showOSNotification"));
+    if (const std::string value = arguments.childText("showOSNotification"); !value.empty()) {
+        storeShowOSNotification(value);
+    }
     savePreferencesOrRaiseError();
 
     if (locationSaved || languageSaved) {

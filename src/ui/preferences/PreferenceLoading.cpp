@@ -52,12 +52,23 @@ void loadPreferences() {
 }
 
 void ensurePreferencesLoaded() {
-    if (!globalSession().globalPreferences.loaded) loadPreferences();
+    // On a container thread, the worker may reset the records again during the load.
+    while (!globalSession().globalPreferences.loaded) loadPreferences();
 }
 
 GlobalPreferences& loadedGlobalPreferences() {
     ensurePreferencesLoaded();
     return globalSession().globalPreferences;
+}
+
+void selectInstallLanguage(const std::string& language) {
+    globalData().selectedInstallLanguage = language;
+    globalSession().prodPreferences.installLanguage = language;
+}
+
+void storeShowOSNotification(const std::string& value) {
+    globalSession().globalPreferences.showOSNotification = value;
+    saveNotificationPreference(kShowTrayNotificationsKey, value);
 }
 
 void savePreferencesOrRaiseError() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace orvane::Pellworth {
 
 struct GlobalPreferences;
@@ -15,6 +17,11 @@ void loadPreferences();
 void ensurePreferencesLoaded();
 /// The panel-wide preferences, ready to be changed.
 GlobalPreferences& loadedGlobalPreferences();
+
+/// Makes the language that of all installations to come. The caller stores the preferences.
+void selectInstallLanguage(const std::string& language);
+/// Changes the switch and stores it, apart from the document.
+void storeShowOSNotification(const std::string& value);
 
 /// Stores the preference document; a failure is raised as an error of the whole panel.
 void savePreferencesOrRaiseError();

@@ -1,0 +1,82 @@
+#include "ui/commands/InstallationCompleteNotificationCommand.h"
+
+#include "catalog/product/ProductSessionData.h"
+#include "core/GlobalDataProxy.h"
+#include "core/GlobalSessionProxy.h"
+#include "core/ScreenInfoProxy.h"
+#include "host/VostrelBLManager.h"
+#include "panel/ProductWorkflows.h"
+#include "panel/Text.h"
+#include "ui/InstallationCompleteRequest.h"
+#include "ui/Notifications.h"
+#include "ui/desktop/DesktopNotification.h"
+#include "ui/desktop/NotificationPayloads.h"
+#include "util/Log.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+constexpr Logger log{"InstallationCompleteNotificationCommand"};
+
+void showFailedUpdateInTray(const ProductSessionData& product) {
+    std::string message = moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/AutoUpdate/SingleUpdateFailMessage");
+    replaceFirst(message, "{0}", product.definition->displayName);
+    moduleManager().commandCenter.requestShowTrayNotification({.iconType = TrayNotificationData::Icon::Error,
+                                                               .message = message,
+                                                               .activityRequired = true,
+                                                               .onActionMessage = "TrayNotificationclicked"});
+}
+
+std::string getIconPath(const ProductDefinition& definition) {
+    const IconSize size = screenInfo().isHighDpi ? IconSize::Other : IconSize::Size24;
+    const std::string cached = globalData().icons.findIconPath(size, definition.code, definition.version);
+    return cached.empty() ? definition.iconPath : cached;
+}
+
+std::string buildPayload(const ProductSessionData& product) {
+    const ProductDefinition& definition = *product.definition;
+    return writeInstallCompletePayloadXml({
+        .product = {definition.displayName, product.key, getIconPath(definition)},
+        .launchPath = product.launchPath,
+        .version = definition.version,
+        .prodInfoURL = definition.productInfoPage,
+        .prodTutorialURL = definition.tutorialsPage,
+        .productLanguage = product.preferences ? product.preferences->installLanguage : "",
+        .willLaunch = launchesAfterInstall(product),
+    });
+}
+
+/// Marks the announcement that offered the product as acted on, and returns the sub-type that suits what was done.
+std::string completeAnnouncement(const InstallationCompleteRequest& request) {
+    ProductSessionData& product = *request.product;
+    const bool patched = !request.fromProductSession && product.installState == InstallState::UpdateAvailable;
+    if (patched || product.replacesInstalledVersion) {
+        sendNotification(kSendUpdateComplete, product);
+        return "UPDATE_INSTALL_NOTIFICATIONS";
+    }
+    if (product.updatesInstalledVersion) sendNotification(kSendAppUpdateComplete, product);
+    return "APP_INSTALL_NOTIFICATIONS";
+}
+
+}  // namespace
+
+InstallationCompleteNotificationCommand::InstallationCompleteNotificationCommand()
+    : BaseCommand(kInstallationComplete) {}
+
+void InstallationCompleteNotificationCommand::execute(const Notification& notification) {
+    const auto* const request = notification.optionalBody<InstallationCompleteRequest>();
+    if (globalSession().globalPreferences.showOSNotification != "1" || request == nullptr) return;
+    if (!request->product) return log.warn("Invalid product session...");
+
+    const ProductSessionData& product = *request->product;
+    if (product.isHiddenProduct()) return;
+    if (product.isUpdateOperation && request->notificationType == "UPDATE_FAIL_NOTIFICATIONS") {
+        return showFailedUpdateInTray(product);
+    }
+
+    DesktopNotification finished{.subType = request->notificationType, .payload = buildPayload(product)};
+    if (finished.subType.empty()) finished.subType = completeAnnouncement(*request);
+    DesktopNotificationSender::postNotification(finished);
+}
+
+}  // namespace orvane::Pellworth
