@@ -9,10 +9,12 @@
 #include <limits>
 
 #include "bench/GeneratedCatalogue.h"
-#include "bench/LinkedModule.h"
+#include "sandbox/linked/LinkedModule.h"
 
 namespace bench {
 namespace {
+
+namespace LinkedModule = sandbox::LinkedModule;
 
 constexpr double kMegabyte = 1 << 20;
 

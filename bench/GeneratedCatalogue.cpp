@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "sandbox/linked/LinkedModule.h"
+
 namespace bench {
 namespace {
 
@@ -43,7 +45,7 @@ constexpr const char* kReplaces = R"(<custom-entry key="updateVersion"><value>0.
 constexpr const char* kNeeds = R"(<dependencies><dependency qorCode="{}" baseVersion="2.0"/></dependencies>)";
 
 std::string codeOf(int index) {
-    return fmt::format("{}{:05}", index % kInstalledEvery == 0 ? kInstalledMark : "PROD", index);
+    return fmt::format("{}{:05}", index % kInstalledEvery == 0 ? sandbox::LinkedModule::kInstalledMark : "PROD", index);
 }
 
 std::string product(int index, int version) {

@@ -17,6 +17,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-gnu-unique>)
     # GCC 12 sees an overlap in every optimised `"text" + std::string` (bug 105651).
     add_compile_options(-Wno-restrict)
+else()
+    # Clang blames callers of std::stable_sort for what libstdc++ 12 uses inside it.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(TARNWICK_SANITIZERS)

@@ -16,6 +16,12 @@ size_t Transcript::size() const {
     return entries_.size();
 }
 
+void Transcript::clear() {
+    const std::scoped_lock lock(mutex_);
+    entries_.clear();
+    log_.clear();
+}
+
 std::vector<Entry> Transcript::all(const Match& match, size_t from) const {
     const std::scoped_lock lock(mutex_);
     std::vector<Entry> found;

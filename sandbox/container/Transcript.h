@@ -55,6 +55,9 @@ public:
     /// Calls `watcher` for each message as it crosses, one call at a time. It must not use the transcript.
     void watch(std::function<void(const Entry&)> watcher);
 
+    /// Forgets everything, for a run that is too long to remember. Only while all is at rest.
+    void clear();
+
     // For the container.
     size_t record(const Message& message, Direction direction);
     void answer(size_t index, const std::string& reply);

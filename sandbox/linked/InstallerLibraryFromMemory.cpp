@@ -1,7 +1,7 @@
-// An installer library that knows the generated catalogue by heart, so that the benchmarks time the module alone.
+// The installer library of the linked module, which needs no database.
 
-#include "bench/GeneratedCatalogue.h"
 #include "installer/QDTVBExports.h"
+#include "sandbox/linked/LinkedModule.h"
 #include "util/StringUtils.h"
 #include "util/Unicode.h"
 
@@ -13,6 +13,7 @@ TARNWICK_EXPORT qdtvb::GetProductInstallStatus qdtvbGetProductInstallStatus;
 
 std::int32_t qdtvbGetProductInstallStatus(std::int32_t, const char16_t* request, std::intptr_t* installed) {
     const std::string text = wideToUtf8(request);
-    *installed = StringUtils::contains(text, bench::kInstalledMark) && StringUtils::contains(text, ">1.0<");
+    *installed =
+        StringUtils::contains(text, sandbox::LinkedModule::kInstalledMark) && StringUtils::contains(text, ">1.0<");
     return qdtvb::kSuccess;
 }

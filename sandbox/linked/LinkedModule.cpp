@@ -1,25 +1,28 @@
-#include "bench/LinkedModule.h"
+#include "sandbox/linked/LinkedModule.h"
 
 #include <json/value.h>
 
+#include <cstdarg>
 #include <filesystem>
-#include <string_view>
+#include <iostream>
 
-#include "bench/GeneratedCatalogue.h"
 #include "catalog/CatalogueDocument.h"
 #include "catalog/Notifications.h"
+#include "catalog/tracker/UpdatesInfoContainer.h"
 #include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "host/VostrelBLManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/TemporaryFolder.h"
 #include "tarnwick/applet.h"
+#include "updates/Notifications.h"
 #include "util/BusinessLock.h"
 #include "util/Event.h"
 #include "util/FileUtils.h"
+#include "util/Log.h"
 #include "util/Unicode.h"
 
-namespace bench::LinkedModule {
+namespace sandbox::LinkedModule {
 namespace {
 
 using namespace orvane::Pellworth;
@@ -37,11 +40,24 @@ const HostChar* answer(const HostMessageRecord* record, HostFreeFn* release) {
         return payload.find(installedMark) != payload.npos ? u"<result><installed>true</installed></result>"
                                                            : u"<result><installed>false</installed></result>";
     }
+    if (name == u"getApplicableOrvaneCodes") {
+        return u"<output><topLevelOrvaneCodes><orvaneCode>{HERE}</orvaneCode></topLevelOrvaneCodes></output>";
+    }
     if (name == u"createSession") return u"<output><result>success</result><SessionKey>1</SessionKey></output>";
     if (name == u"UpdateUI") listLength = payload.size();
     // No icons ever come, so the module's own load stays out of the way.
     if (name == u"PerformSessionJob" && payload.find(u"downloadCompleteFile") != payload.npos) waitingForIcons.set();
     return u"";
+}
+
+void watchLog(int32_t, const HostChar*, const HostChar* classTag, const HostChar*, const HostChar*,
+              const HostChar* format, ...) {
+    if (std::u16string_view(classTag) != u"Defect") return;
+    va_list arguments;
+    va_start(arguments, format);
+    std::cerr << wideToUtf8(va_arg(arguments, const HostChar*)) << '\n';
+    va_end(arguments);
+    std::abort();
 }
 
 class Machine {
@@ -65,8 +81,8 @@ public:
     ~Machine() { finalize(u""); }
 
 private:
-    sandbox::TemporaryFolder folder_;
-    sandbox::Root root_{folder_.path()};
+    TemporaryFolder folder_;
+    Root root_{folder_.path()};
 };
 
 }  // namespace
@@ -84,6 +100,16 @@ void parseCatalogue(const std::string& text) {
     parseCatalogueDocument(XMLParser::fromString(text));
 }
 
+void parseUpdateTracker(const std::string& text) {
+    const BusinessLock::Hold locked;
+    globalSession().updatesInfo->trackerXml = text;
+    sendNotification(kParseAvailableUpdates);
+}
+
+void abortOnDefects() {
+    Logger::setHostLogger(watchLog);
+}
+
 size_t resolveAndList() {
     const BusinessLock::Hold locked;
     listLength = 0;
@@ -92,4 +118,4 @@ size_t resolveAndList() {
     return listLength;
 }
 
-}  // namespace bench::LinkedModule
+}  // namespace sandbox::LinkedModule

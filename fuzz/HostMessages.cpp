@@ -1,0 +1,2 @@
+#include "fuzz/Fuzzer.h"
+void fuzz(const std::string&) {}
