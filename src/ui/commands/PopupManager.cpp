@@ -168,6 +168,7 @@ void PopupManager::flushPopupQueue() {
     std::ranges::stable_partition(dropped, [](const auto& popup) { return !isOnScreen(*popup); });
     for (const auto& popup : dropped) {
         if (!pendingPopups().contains(popup->context)) continue;
+        // Showing it has forbidden quitting, and no answer will come to allow it again.
         if (isOnScreen(*popup)) moduleManager().container.enableQuit();
         finish(*popup, answerWhenDropped(*popup));
     }

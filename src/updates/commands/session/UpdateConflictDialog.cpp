@@ -47,7 +47,7 @@ std::string updateConflictTitle(const ProductSessionData& product) {
     return title;
 }
 
-void showUpdateConflictDialog(SingleUpdateSession& session, const std::string& processList) {
+void getConflictingProcessListStr(SingleUpdateSession& session, const std::string& processList) {
     const std::vector<std::string> names = processNames(processList);
     session.conflictingProcessList = StringUtils::join(names, ",");
     sendNotification(kShowPopupDialog, *buildDialog(session, names));

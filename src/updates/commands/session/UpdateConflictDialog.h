@@ -11,6 +11,6 @@ class SingleUpdateSession;
 std::string updateConflictTitle(const ProductSessionData& product);
 
 /// Asks the user to close the processes that have stopped an installation; `processList` is the layer's list of them.
-void showUpdateConflictDialog(SingleUpdateSession& session, const std::string& processList);
+void getConflictingProcessListStr(SingleUpdateSession& session, const std::string& processList);
 
 }  // namespace orvane::Pellworth

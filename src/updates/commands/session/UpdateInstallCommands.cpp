@@ -98,7 +98,7 @@ void handleConflictingProcesses(SingleUpdateSession& session, const XMLParser& o
         return product.showCancellingProgress();
     }
     session.errorShown = true;
-    showUpdateConflictDialog(session, output.text("//output/conflicting_process"));
+    getConflictingProcessListStr(session, output.text("//output/conflicting_process"));
     product.updateHeaderBar(HeaderBarActivity::InstallingOrUpdating, /*percent=*/-1);
 }
 

@@ -22,9 +22,7 @@ enum class Handler { AcquireElevation, CancelAll, Close, UpdateAll };
 void handleElevationFailure(SingleUpdateSession& session, const XMLParser& reply) {
     log.warn("Failed to launch VPK helper!");
     if (reply.text("//output/errorType") == HomePanelStatus::kAdminPrivilegeFailed) {
-        if (session.productData->source == RequestSource::kHomePanel || moduleManager().homePanelConnected) {
-            reportToHomePanel(session, HomePanelStatus::kAdminPrivilegeFailed);
-        }
+        reportOutcomeToQMHome(*session.productData, HomePanelStatus::kAdminPrivilegeFailed);
         return session.sendEvent(kUpdateSessionCancel);
     }
 

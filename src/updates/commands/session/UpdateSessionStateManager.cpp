@@ -165,10 +165,7 @@ void markProductUpdated(const SingleUpdateSession& session) {
     product.installedOnMachine = true;
     product.installState = InstallState::Installed;
     product.updateCompleted = true;
-    if (product.source == RequestSource::kHomePanel ||
-        (moduleManager().homePanelConnected && !product.isHiddenProduct())) {
-        reportToHomePanel(session, HomePanelStatus::kCompleted);
-    }
+    reportOutcomeToQMHome(product, HomePanelStatus::kCompleted);
 }
 
 void onInstallComplete(SingleUpdateSession& session) {

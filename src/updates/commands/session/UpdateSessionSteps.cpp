@@ -8,7 +8,6 @@
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "core/vo/SessionNotificationVo.h"
-#include "home/HomePanelStatus.h"
 #include "installer/VostrelIL.h"
 #include "sessions/SessionRecords.h"
 #include "sessions/SingleProductSession.h"
@@ -61,12 +60,6 @@ std::uint64_t progressNumber(const std::string& text) {
 void sendUpdateAnalytics(SingleUpdateSession& session, AnalyticsEventVo event) {
     event.updateSession = session.shared();
     sendAnalytics(std::move(event));
-}
-
-void reportToHomePanel(const SingleUpdateSession& session, std::string_view status) {
-    const ProductSessionData& product = *session.productData;
-    sendStatusToQMHome(&product, status, product.getCurrentAction(), product.definition->code,
-                       product.definition->version);
 }
 
 void leaveQueues(SingleUpdateSession& session) {

@@ -24,8 +24,6 @@ bool errorInProgressData(const XMLParser& output);
 std::uint64_t progressNumber(const std::string& text);
 
 void sendUpdateAnalytics(SingleUpdateSession& session, AnalyticsEventVo event);
-/// Tells the home panel, if it is listening, how the update has ended.
-void reportToHomePanel(const SingleUpdateSession& session, std::string_view status);
 
 /// Gives up the session's turn or place in both queues, and no other session's. The layer's updater is released only
 /// when the turn to use it was this session's, or its parent's.

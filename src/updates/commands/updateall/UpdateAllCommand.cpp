@@ -151,6 +151,11 @@ void handleUpdateAllCanceled(UpdateAllRequest& request) {
     releaseRequest(request);
 }
 
+/// The dialog stays, and the run waits for its next button.
+void handleAdvancedOptions() {
+    reportConfirmationAction("AdvOptions");
+}
+
 void handleConflictingProcessesVerified(UpdateAllRequest& request) {
     startSessions(request);
     releaseRequest(request);
@@ -194,7 +199,7 @@ void UpdateAllCommand::execute(const Notification& notification) {
         case Handler::ConflictsVerified: return handleConflictingProcessesVerified(request());
         case Handler::Canceled: return handleUpdateAllCanceled(request());
         case Handler::ConflictsCanceled: return handleConflictingProcessesCanceled(request());
-        case Handler::AdvancedOptions: return reportConfirmationAction("AdvOptions");
+        case Handler::AdvancedOptions: return handleAdvancedOptions();
         case Handler::ConflictLink: return handleConflictingProcessLink();
         case Handler::QDPatches: return handleQDPatchUpdates();
     }
