@@ -8,6 +8,7 @@
 #include "core/Notifications.h"
 #include "sessions/SingleProductSession.h"
 #include "sessions/conflicts/ConflictingProcessSessionProxy.h"
+#include "ui/popups/PendingPopups.h"
 #include "ui/popups/PopupRequestVo.h"
 #include "updates/SingleUpdateSession.h"
 
@@ -21,7 +22,7 @@ void withdrawPopups(const std::shared_ptr<Session>& session) {
         if (!popup->isAbout(session)) continue;
         popup->disarm();
         // Nothing takes a pop-up off the screen, so the next one must still wait for this one's answer.
-        if (data.jobQueues[QueueType::Popup].currentJob == popup->job()) continue;
+        if (popup == shownPopup()) continue;
         data.pendingPopups.erase(context);
         sendNotification(kRemoveJobFromSessionQueue, popup->job());
     }

@@ -8,6 +8,7 @@
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "core/vo/MessageDataVo.h"
+#include "home/HomePanelStatus.h"
 #include "home/Notifications.h"
 #include "host/Notifications.h"
 #include "host/VostrelBLManager.h"
@@ -130,7 +131,7 @@ void relaySetupMessage(const MessageDataVo& message) {
 void connectHomePanel(const MessageDataVo& /*message*/) {
     log.info("Received qmHomeConnected!! Mavik is connected to QMHome...");
     moduleManager().homePanelConnected = true;
-    const XMLNodePtr request = XMLParser::withRoot("data").getRootNode().add("command", "getAppsAndServicesList");
+    const XMLNodePtr request = XMLParser::withRoot("data").getRootNode().add("command", kListingCommand);
     sendNotification(kQMHomeAction, MessageDataVo{.xmlData = request.getXMLStringOfNode()});
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "catalog/product/ProductSessionData.h"
 #include "core/GlobalDataProxy.h"
@@ -16,6 +15,7 @@
 #include "sessions/SingleProductSession.h"
 #include "ui/Notifications.h"
 #include "ui/events/UserAction.h"
+#include "ui/popups/PendingPopups.h"
 #include "ui/popups/PopupLinks.h"
 #include "ui/popups/PopupXml.h"
 #include "updates/Notifications.h"
@@ -160,13 +160,7 @@ void PopupManager::receivePopupEventFromUI(const UserAction& answer) {
 }
 
 void PopupManager::flushPopupQueue() {
-    std::vector<std::shared_ptr<PopupRequestVo>> dropped;
-    for (const auto& [context, popup] : pendingPopups()) {
-        if (!popup->isForHomePanel()) dropped.push_back(popup);
-    }
-    // The one on the screen goes last, so that its end gives none of the others a turn.
-    std::ranges::stable_partition(dropped, [](const auto& popup) { return !isOnScreen(*popup); });
-    for (const auto& popup : dropped) {
+    for (const auto& popup : popupsToDrop(PopupOwner::Panel)) {
         if (!pendingPopups().contains(popup->context)) continue;
         // Showing it has forbidden quitting, and no answer will come to allow it again.
         if (isOnScreen(*popup)) moduleManager().container.enableQuit();

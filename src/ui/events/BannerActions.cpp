@@ -119,10 +119,14 @@ void dismissUnsupportedSystemBanner(const UserAction& /*click*/) {
     sendAnalytics({.eventCode = "ZELM_TARNWICK_OLDMACMSG", .oldMacMsgAction = "Close"});
 }
 
-void updateAllCurrentVersions(const UserAction& /*click*/) {
+void recordUpdateAllChoice(const std::string& requestSource) {
     loadedGlobalPreferences().wasUpdateAllHidden = getUpdateAllBannerData();
     savePreferencesOrRaiseError();
-    sendAnalytics({.eventCode = "ZELM_TARNWICK_QMUPDATEALL", .updateAllAction = "UpdateAll"});
+    sendAnalytics({.eventCode = "ZELM_TARNWICK_QMUPDATEALL", .requestSource = requestSource, .updateAllAction = "UpdateAll"});
+}
+
+void updateAllCurrentVersions(const UserAction& /*click*/) {
+    recordUpdateAllChoice();
     sendNotification(kHandleUpdateAllCurrentVersions);
 }
 

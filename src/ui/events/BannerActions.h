@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// What the user can do in the banners above the list.
 namespace orvane::Pellworth {
 
@@ -16,6 +18,8 @@ void dismissUnsupportedSystemBanner(const UserAction& click);
 // The update-all banner.
 void updateAllCurrentVersions(const UserAction& click);
 void openUpdateAllLink(const UserAction& click);
+/// Puts the banner away for good, and reports that the user chose to update everything.
+void recordUpdateAllChoice(const std::string& requestSource = {});
 
 void openMobileAppsLink(const UserAction& click);
 /// Hands the text of the search box to the neighbouring search panel.

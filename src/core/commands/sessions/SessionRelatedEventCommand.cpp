@@ -14,6 +14,7 @@
 #include "sessions/AllSessionsDataProxy.h"
 #include "sessions/Notifications.h"
 #include "sessions/ProductsSessionProxy.h"
+#include "sessions/SessionWalk.h"
 #include "sessions/SingleProductSession.h"
 #include "ui/Notifications.h"
 #include "ui/events/ProductClicks.h"
@@ -28,14 +29,6 @@ namespace {
 constexpr Logger log{"SessionRelatedEventCommand"};
 
 enum class Handler { Start, Stop, Quit, Cancel, CloseErrorStates, RetryRecoverable };
-
-/// A visit may end any session, or all of them, so each is looked up anew.
-template <typename Registry, typename Visitor>
-void forEachSession(const Registry& registry, Visitor visit) {
-    for (const std::string& key : registry.getSessionKeys()) {
-        if (const auto session = registry.getSession(key)) visit(*session);
-    }
-}
 
 void handleSessionStart() {
     log.trace("SESSION_START_NOTIFICATION_CMD command received.");
@@ -70,12 +63,10 @@ bool isAnythingToClose() {
     return false;
 }
 
-/// The home panel ends its own sessions, and a hidden product's goes on until the module shuts down.
+/// The home panel ends its own sessions.
 void cancelSession(const Session& session) {
     ProductSessionData& product = *session.productData;
-    if (!product.isBusy || product.source == RequestSource::kHomePanel) return;
-    if (product.isHiddenProduct() && !globalData().shuttingDown) return;
-    handleCancelClickAction(product);
+    if (hasOpenOperation(product) && product.source != RequestSource::kHomePanel) handleCancelClickAction(product);
 }
 
 void handleSessionsCancelInitiate() {

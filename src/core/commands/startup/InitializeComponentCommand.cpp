@@ -4,6 +4,7 @@
 #include "core/Notifications.h"
 #include "core/commands/RegisterCommands.h"
 #include "framework/FacadeWrapper.h"
+#include "home/commands/RegisterCommands.h"
 #include "install/commands/RegisterCommands.h"
 #include "installer/VostrelIL.h"
 #include "sessions/commands/RegisterCommands.h"
@@ -26,7 +27,7 @@ void registerAllCommands(FacadeWrapper& facade) {
     install::registerCommands(facade);
     updates::registerCommands(facade);
     ui::registerCommands(facade);
-    // TODO: the registerCommands of home.
+    home::registerCommands(facade);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "home/commands/HomeQuit.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/GlobalSessionProxy.h"
+#include "core/Notifications.h"
+#include "host/VostrelBLManager.h"
+#include "sessions/AllSessionsDataProxy.h"
+#include "sessions/ProductsSessionProxy.h"
+#include "sessions/SessionWalk.h"
+#include "sessions/SingleProductSession.h"
+#include "ui/events/ProductClicks.h"
+#include "ui/popups/PendingPopups.h"
+#include "ui/popups/PopupRequestVo.h"
+#include "updates/AllUpdateSessionsProxy.h"
+#include "updates/SingleUpdateSession.h"
+#include "util/Log.h"
+
+namespace orvane::Pellworth {
+namespace {
+
+constexpr Logger log{"JUVClientInterface"};
+
+/// A run that is past its questions and has not failed needs nobody, and finishes as usual.
+bool isCancellable(const SingleProductSession& session) {
+    const bool stopped = session.runStatus != RunStatus::Running;
+    switch (session.getInstallerType()) {
+        case InstallerType::PLOV:
+        case InstallerType::MsiPackage:
+        case InstallerType::ApplePackage:
+            return stopped || session.state() <= ProductSessionState::CHECKING_FOR_CONFLICTING_PROCESSES;
+        case InstallerType::QDPackage:
+            return stopped || session.qdState() <= QDSessionState::QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE;
+        case InstallerType::None:
+        case InstallerType::Application: break;
+    }
+    return false;
+}
+
+/// The two states in which an update waits for its turn have the lowest numbers, so they count too.
+bool isCancellable(const SingleUpdateSession& session) {
+    return session.runFlag != UpdateRunFlag::Running || session.state <= UpdateState::CONFLICT_CHECK;
+}
+
+template <typename SessionType>
+void cancelSession(const SessionType& session) {
+    ProductSessionData& product = *session.productData;
+    if (hasOpenOperation(product) && product.source == RequestSource::kHomePanel && isCancellable(session)) {
+        handleCancelClickAction(product);
+    }
+}
+
+/// The answer that says no; empty for a pop-up that only informs, and for one whose session has been cancelled.
+DeferredNotification refusalOf(const PopupRequestVo& popup) {
+    constexpr std::array kRefusals{PopupButtonKind::Cancel, PopupButtonKind::Back, PopupButtonKind::NoKeepCurrentVersion};
+    for (const PopupButton* button : {&popup.primaryButton, &popup.secondaryButton, &popup.tertiaryButton}) {
+        if (std::ranges::count(kRefusals, button->value) > 0) return button->notification;
+    }
+    return {};
+}
+
+void dropPopup(const std::shared_ptr<PopupRequestVo>& popup) {
+    // First, because the end of its job shows the next pop-up, and "HidePopup" closes whichever is open.
+    if (popup == shownPopup()) {
+        moduleManager().sendToUI("HidePopup", {});
+        moduleManager().container.enableQuit();
+    }
+    if (globalSession().sessionData.pendingPopups.erase(popup->context) == 0) return;
+
+    // A session that was left running would wait for the answer for ever.
+    refusalOf(*popup).send();
+    sendNotification(kRemoveJobFromSessionQueue, popup->job());
+}
+
+}  // namespace
+
+void handleQuitFromQMHome() {
+    log.info("Inside handleQuitFromQMHome");
+    if (allSessions().areAllSessionsIdle()) return log.trace("All apps sessions are already closed.");
+
+    forEachSession(productSessions(), cancelSession<SingleProductSession>);
+    forEachSession(updateSessions(), cancelSession<SingleUpdateSession>);
+    for (const auto& popup : popupsToDrop(PopupOwner::HomePanel)) dropPopup(popup);
+}
+
+}  // namespace orvane::Pellworth

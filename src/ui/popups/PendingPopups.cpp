@@ -1,0 +1,27 @@
+#include "ui/popups/PendingPopups.h"
+
+#include <algorithm>
+
+#include "core/GlobalSessionProxy.h"
+#include "ui/popups/PopupRequestVo.h"
+
+namespace orvane::Pellworth {
+
+std::shared_ptr<PopupRequestVo> shownPopup() {
+    GlobalSessionData& data = globalSession().sessionData;
+    for (const auto& [context, popup] : data.pendingPopups) {
+        if (data.jobQueues[QueueType::Popup].currentJob == popup->job()) return popup;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<PopupRequestVo>> popupsToDrop(PopupOwner owner) {
+    std::vector<std::shared_ptr<PopupRequestVo>> popups;
+    for (const auto& [context, popup] : globalSession().sessionData.pendingPopups) {
+        if (popup->isForHomePanel() == (owner == PopupOwner::HomePanel)) popups.push_back(popup);
+    }
+    std::ranges::stable_partition(popups, [shown = shownPopup()](const auto& popup) { return popup != shown; });
+    return popups;
+}
+
+}  // namespace orvane::Pellworth

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+/// Questions about the pop-ups that wait for their turn or for their answer.
+namespace orvane::Pellworth {
+
+struct PopupRequestVo;
+
+enum class PopupOwner { Panel, HomePanel };
+
+/// The pop-up whose turn it is; null when none is open.
+std::shared_ptr<PopupRequestVo> shownPopup();
+
+/// The owner's pop-ups in the order in which to drop them: the one on the screen comes last, so that its end gives none
+/// of the others a turn.
+std::vector<std::shared_ptr<PopupRequestVo>> popupsToDrop(PopupOwner owner);
+
+}  // namespace orvane::Pellworth
