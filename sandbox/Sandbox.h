@@ -3,10 +3,11 @@
 #include <string>
 
 #include "sandbox/container/Container.h"
+#include "sandbox/home/HomePanel.h"
 #include "sandbox/host/HostServices.h"
 #include "sandbox/layer/InterfaceLayer.h"
-#include "sandbox/ui/UserInterface.h"
 #include "sandbox/setup/SetupSupervisor.h"
+#include "sandbox/ui/UserInterface.h"
 
 namespace Json {
 class Value;
@@ -47,6 +48,7 @@ struct Sandbox {
     SetupSupervisor setup{container};
     // The peers.
     UserInterface ui{container};
+    HomePanel home{container};
     InterfaceLayer layer{container, root.folder()};
     HostServices host{container, setup, root.folder()};
 };

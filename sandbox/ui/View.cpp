@@ -47,7 +47,7 @@ void View::apply(const Message& message) {
     if (message.name == "ShowPopup") {
         popups.push_back(readPopup(content));
     } else if (message.name == "HidePopup") {
-        std::erase_if(popups, [&](const Popup& popup) { return message.xml.find(popup.context) != std::string::npos; });
+        popups.clear();
     } else if (message.name == "UpdateUI") {
         const std::string property = content.childText("propertyID");
         const XMLNodePtr data = content.child("data").firstChildElement();

@@ -17,6 +17,7 @@
 #include "ui/Notifications.h"
 #include "ui/events/BannerActions.h"
 #include "ui/events/UserAction.h"
+#include "ui/preferences/PreferencesView.h"
 #include "updates/Notifications.h"
 #include "util/Log.h"
 #include "util/xml/XMLParser.h"
@@ -80,8 +81,7 @@ void sendPreferenceMessage(std::string_view userAction, const std::string& value
 void chooseInstallLocation(const std::string& folder) {
     const XMLNodePtr choice = XMLParser::withRoot("data").getRootNode();
     choice.add("location", folder).add("source", RequestSource::kHomePanel);
-    // TODO: handleShowFileOpenDialogResponse
-    loggedXml(choice);
+    handleShowFileOpenDialogResponse(loggedXml(choice));
 }
 
 void updatePreference(const XMLParser& action) {
@@ -132,9 +132,10 @@ void clickRow(const char* componentMode, const std::string& qorCode, const std::
         return log.error("Invalid Product QOR Code:%s and version:%s for request. Ignoring it.", qorCode, version);
     }
     const std::string key = product->definition->id().key();
-    const UserAction click(
-        "userActionProperty",
-        {{"event", "click"}, {"componentMode", componentMode}, {"context", key}, {"origin", RequestSource::kHomePanel}});
+    const UserAction click("userActionProperty", {{"event", "click"},
+                                                  {"componentMode", componentMode},
+                                                  {"context", key},
+                                                  {"origin", RequestSource::kHomePanel}});
     sendNotification(kHandleSessionRelatedUIEvents, click.toMessage());
 }
 

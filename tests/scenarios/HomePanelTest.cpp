@@ -1,0 +1,169 @@
+#include "tests/support/CatalogueDraft.h"
+#include "tests/support/SetupScenario.h"
+#include "util/JsonUtils.h"
+
+namespace sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class HomePanelScenario : public SetupScenario {
+protected:
+    HomePanel& home() { return world().home; }
+
+    void loadAndConnect() {
+        load();
+        home().connect();
+        container().settle();
+    }
+
+    Json::Value listing() {
+        const size_t asked = mark();
+        home().perform("getAppsAndServicesList");
+        const Entry answer = await(HomePanel::status("loaded"), asked);
+        return orvane::Pellworth::parseJson(answer.text("//listingDetails")).value();
+    }
+
+    static std::vector<std::string> codesIn(const Json::Value& products) {
+        std::vector<std::string> codes;
+        for (const Json::Value& product : products) codes.push_back(product["qorcode"].asString());
+        return codes;
+    }
+
+    Entry awaitStatus(const std::string& word, const std::string& code, size_t from = 0) {
+        return await(HomePanel::status(word).with("/response/qorCode", code), from);
+    }
+};
+
+TEST_F(HomePanelScenario, IsToldToWaitAndThenGetsTheListing) {
+    catalogue.getRootNode().setValueForXQuery("//product[@id='MOSS']//range", "99.0-");
+    world().layer.content.publish(kCatalogueUrl, catalogue.getXMLString());
+    world().initialize();
+    ui().open();
+    home().connect();
+    EXPECT_EQ(await(HomePanel::status("loading")).text("//command"), "getAppsAndServicesList");
+
+    world().host.account.signIn();
+    await(HomePanel::status("loaded"));
+    container().settle();
+    const Json::Value products = listing();
+    EXPECT_THAT(codesIn(products["available_to_install"]), UnorderedElementsAre("KITE", "LOOM"));
+    EXPECT_THAT(codesIn(products["available_updates"]), UnorderedElementsAre("REEF", "PIER"));
+    EXPECT_THAT(codesIn(products["incompatible"]), ElementsAre("SLOE", "MOSS"));
+    EXPECT_THAT(codesIn(products["services"]), ElementsAre("HAZE"));
+    EXPECT_EQ(products["installed"], Json::Value(Json::arrayValue));
+    EXPECT_EQ(products["active_sessions"], Json::Value(Json::arrayValue));
+    EXPECT_EQ(products["incompatible"][0]["failingList"], "RAM");
+    EXPECT_EQ(products["incompatible"][1]["whyUnavailble"], "OSrequirementNotMet");
+    EXPECT_EQ(products["services"][0]["launch_url"], "https://haze.orvane.example/");
+    EXPECT_EQ(products["appsPreference"]["language"], "en_US");
+}
+
+TEST_F(HomePanelScenario, FollowsAnInstallationToItsEnd) {
+    loadAndConnect();
+    Gate& halfway = setup().hold(step("install", 75));
+    home().perform("install", "KITE");
+    ASSERT_TRUE(halfway.waitUntilReached());
+    container().settle();
+
+    const Json::Value session = listing()["active_sessions"][0];
+    EXPECT_EQ(session["qorcode"], "KITE");
+    EXPECT_EQ(session["action"], "install");
+    EXPECT_EQ(session["total_progress_percent"], 50);
+
+    halfway.open();
+    size_t at = 0;
+    for (const char* word : {"Waiting", "inProgress", "Completed"}) at = awaitStatus(word, "KITE", at).index;
+    expectAllEnded();
+    EXPECT_THAT(codesIn(listing()["installed"]), ElementsAre("KITE"));
+}
+
+TEST_F(HomePanelScenario, LearnsWhyAnActionFailed) {
+    loadAndConnect();
+    Gate& retry = container().holdSends(Match::job("resumeCurrentDownload"));
+    failOnce(Match::job("startDownload"), "DownloadError", "networkDisconnect");
+    home().perform("install", "LOOM", "1.0");
+    EXPECT_EQ(awaitStatus("Failed", "LOOM").text("//errorDetails/errorCode"), "118");
+    retry.open();
+    container().settle();
+
+    world().host.elevation.refused = true;
+    home().perform("install", "KITE", "1.0");
+    awaitStatus("AdminPrivilegeFailed", "KITE");
+
+    home().perform("install", "SLOE", "1.0");
+    EXPECT_EQ(awaitStatus("AppIncompatible", "SLOE").text("//failingList"), "RAM");
+
+    // The catalogue is fetched once more before a product counts as unknown.
+    home().perform("install", "NONE", "1.0");
+    awaitStatus("AppUnknown", "NONE", await("RefreshUserProfile").index);
+}
+
+TEST_F(HomePanelScenario, AnswersAPopupWithItsOwnChoices) {
+    CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
+    world().load();
+    home().connect();
+    home().perform("install", "LOOM", "1.0");
+    const Entry question = awaitStatus("needConfirmation", "LOOM");
+    EXPECT_EQ(question.text("//confirmationButtons[id='primary']/value"), "update");
+    EXPECT_EQ(question.text("//confirmationCheckboxes[value='removeOld']/selected"), "true");
+
+    const size_t asked = mark();
+    listing();
+    EXPECT_EQ(await(HomePanel::status("loaded"), asked).text("//confirmationID"), question.text("//confirmationID"));
+
+    home().confirm(question, "primary", {{"removeOld", false}});
+    awaitStatus("Completed", "LOOM");
+    expectAllEnded();
+    EXPECT_THAT(ui().view().popups, testing::IsEmpty());
+    EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
+}
+
+TEST_F(HomePanelScenario, ChangesPreferences) {
+    loadAndConnect();
+    home().changePreference("showNotifications", "false");
+    home().changePreference("location", world().root.folder());
+    container().settle();
+    const Json::Value preferences = listing()["appsPreference"];
+    EXPECT_EQ(preferences["showNotifications"], "false");
+    EXPECT_EQ(preferences["location"], world().root.folder());
+
+    home().changePreference("location", "no/such/folder");
+    EXPECT_EQ(await(HomePanel::status("updatePreferenceFailed")).text("//preferenceDetails/type"), "location");
+}
+
+TEST_F(HomePanelScenario, ItsDepartureEndsItsOwnWaitingWorkOnly) {
+    loadAndConnect();
+    Gate& download = container().holdPosts("DownloadProgress");
+    click("LOOM", "download");
+    home().perform("update", "PIER", "1.0");
+    home().perform("install", "REEF", "2.0");
+    awaitStatus("needConfirmation", "REEF");
+
+    home().disconnect();
+    container().settle();
+    EXPECT_THAT(ui().view().popups, testing::IsEmpty());
+    download.open();
+    awaitInstalled("LOOM");
+    EXPECT_EQ(modeOf("PIER"), "update");
+    EXPECT_EQ(modeOf("REEF_2.0"), "update");
+    expectAllEnded();
+}
+
+TEST_F(HomePanelScenario, ItsDepartureRefusesTheQuestionOfAnUpdateThatIsLeftRunning) {
+    loadAndConnect();
+    Gate& lock = container().holdPosts("DeploymentLockUpdate");
+    home().perform("update", "PIER", "1.0");
+    ASSERT_TRUE(lock.waitUntilReached());
+    world().layer.programs.start("PIER", "Pier");
+    lock.open();
+    EXPECT_EQ(awaitStatus("needConfirmation", "PIER").text("//conflictingProcessesList"), "Pier");
+
+    home().disconnect();
+    expectAllEnded();
+    EXPECT_EQ(modeOf("PIER"), "update");
+}
+
+}  // namespace
+}  // namespace sandbox
