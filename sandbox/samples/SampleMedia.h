@@ -11,6 +11,7 @@ namespace sandbox {
 class ContentFolder;
 
 inline constexpr const char* kLoomProductCode = "{5A3B0003-0000-4000-8000-000000000001}";
+inline constexpr const char* kMossPackageCode = "{5A3B0004-0000-4000-8000-000000000001}";
 inline constexpr const char* kPierProductCode = "{5A3B0005-0000-4000-8000-000000000001}";
 
 /// One asset of a manifest.
