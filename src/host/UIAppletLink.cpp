@@ -33,7 +33,6 @@ bool isWorthKeeping(std::string_view message, const XMLNodePtr& document) {
 
 void copyToHomePanel(std::string_view message, const XMLNodePtr& wrapper) {
     panelLog.trace("Message to be sent to JUVClient");
-    // TODO: the command of kQMHomeResponse turns a pop-up into the home panel's form (convertAppsPopupToQMHomePop).
     if (message == "ShowPopup") wrapper.addChildToNode("propertyChange").add("propertyID", "userActionAppsPopup");
     sendNotification(kQMHomeResponse, wrapper.getXMLStringOfNode());
 }

@@ -151,6 +151,25 @@ TEST_F(HomePanelScenario, ItsDepartureEndsItsOwnWaitingWorkOnly) {
     expectAllEnded();
 }
 
+TEST_F(HomePanelScenario, NeitherItsDepartureNorALateAnswerClosesThePanelsOwnDialog) {
+    loadAndConnect();
+    home().perform("install", "REEF", "2.0");
+    const Entry question = awaitStatus("needConfirmation", "REEF");
+    click("PIER", "Uninstall");
+
+    home().disconnect();
+    container().settle();
+    ASSERT_EQ(ui().view().popups.size(), 1);
+    home().confirm(question, "primary");
+    container().settle();
+    ASSERT_EQ(ui().view().popups.size(), 1);
+
+    EXPECT_EQ(awaitPopup().style, "UninstallPreferences");
+    answer("tertiary");
+    EXPECT_EQ(modeOf("REEF_2.0"), "update");
+    expectAllEnded();
+}
+
 TEST_F(HomePanelScenario, ItsDepartureRefusesTheQuestionOfAnUpdateThatIsLeftRunning) {
     loadAndConnect();
     Gate& lock = container().holdPosts("DeploymentLockUpdate");
