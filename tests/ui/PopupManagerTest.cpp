@@ -108,16 +108,15 @@ TEST_F(PopupManagerTest, AQuestionAboutAHiddenProductAnswersItself) {
     EXPECT_EQ(pending().begin()->second->type, PopupType::ConflictingProcess);
 }
 
-TEST_F(PopupManagerTest, AFlushEndsUpdateAllAndLeavesOnlyTheHomePanelsPopup) {
+TEST_F(PopupManagerTest, AFlushSaysNoToEveryPopupButTheHomePanels) {
     const auto run = std::make_shared<UpdateAllRequest>();
     const auto show = [](DeferredNotification cancel, const char* origin) {
         const auto popup = makePrompt(PopupType::ConflictingProcess, "title");
-        popup->tertiaryButton.notification = std::move(cancel);
+        popup->tertiaryButton = {.value = PopupButtonKind::Cancel, .notification = std::move(cancel)};
         popup->origin = origin;
         sendNotification(kShowPopupDialog, *popup);
     };
     show({noted(kHandleUpdateAllCurrentVersionsCanceled), run}, "");
-    show(DeferredNotification(noted(kQuitButtonYes)), "");
     show({noted(kHandleConflictingProcessesCanceled), run}, "");
     show({kHandleConflictingProcessesCanceled, run}, "QMHome");
 

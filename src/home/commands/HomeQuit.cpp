@@ -1,8 +1,5 @@
 #include "home/commands/HomeQuit.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "host/VostrelBLManager.h"
@@ -51,15 +48,6 @@ void cancelSession(const SessionType& session) {
     }
 }
 
-/// The answer that says no; empty for a pop-up that only informs, and for one whose session has been cancelled.
-DeferredNotification refusalOf(const PopupRequestVo& popup) {
-    constexpr std::array kRefusals{PopupButtonKind::Cancel, PopupButtonKind::Back, PopupButtonKind::NoKeepCurrentVersion};
-    for (const PopupButton* button : {&popup.primaryButton, &popup.secondaryButton, &popup.tertiaryButton}) {
-        if (std::ranges::count(kRefusals, button->value) > 0) return button->notification;
-    }
-    return {};
-}
-
 void dropPopup(const std::shared_ptr<PopupRequestVo>& popup) {
     // First, because the end of its job shows the next pop-up, and "HidePopup" closes whichever is open.
     if (popup == shownPopup()) {
@@ -68,8 +56,7 @@ void dropPopup(const std::shared_ptr<PopupRequestVo>& popup) {
     }
     if (globalSession().sessionData.pendingPopups.erase(popup->context) == 0) return;
 
-    // A session that was left running would wait for the answer for ever.
-    refusalOf(*popup).send();
+    answerWhenDropped(*popup).send();
     sendNotification(kRemoveJobFromSessionQueue, popup->job());
 }
 

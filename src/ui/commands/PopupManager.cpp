@@ -94,16 +94,6 @@ void showPopupInHost(const PopupRequestVo& popup) {
     }
 }
 
-/// The answer that a pop-up needs even when nobody will see it: these end work that no cancel of a session reaches.
-DeferredNotification answerWhenDropped(const PopupRequestVo& popup) {
-    constexpr std::array kMustBeSent{kHandleUpdateAllCurrentVersionsCanceled.text,
-                                     kHandleConflictingProcessesCanceled.text, kAppNotApplicableConfirmation.text};
-    for (const PopupButton* button : {&popup.primaryButton, &popup.secondaryButton, &popup.tertiaryButton}) {
-        if (std::ranges::count(kMustBeSent, button->notification.name()) > 0) return button->notification;
-    }
-    return {};
-}
-
 }  // namespace
 
 PopupManager::PopupManager()

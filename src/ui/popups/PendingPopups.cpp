@@ -24,4 +24,15 @@ std::vector<std::shared_ptr<PopupRequestVo>> popupsToDrop(PopupOwner owner) {
     return popups;
 }
 
+DeferredNotification answerWhenDropped(const PopupRequestVo& popup) {
+    using enum PopupButtonKind;
+    for (const PopupButtonKind kind : {Cancel, Back, NoKeepCurrentVersion, Ok}) {
+        for (const PopupButton* button : {&popup.primaryButton, &popup.secondaryButton, &popup.tertiaryButton}) {
+            if (button->value == kind) return button->notification;
+        }
+    }
+    // The information about automatic updates has its "OK" there, without a kind.
+    return popup.secondaryButton.notification;
+}
+
 }  // namespace orvane::Pellworth

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/DeferredNotification.h"
+
 /// Questions about the pop-ups that wait for their turn or for their answer.
 namespace orvane::Pellworth {
 
@@ -16,5 +18,9 @@ std::shared_ptr<PopupRequestVo> shownPopup();
 /// The owner's pop-ups in the order in which to drop them: the one on the screen comes last, so that its end gives none
 /// of the others a turn.
 std::vector<std::shared_ptr<PopupRequestVo>> popupsToDrop(PopupOwner owner);
+
+/// What a pop-up answers when nobody will see it, so that work that no cancel has reached does not wait for ever: the
+/// button that says no, or else its "OK". That of a cancelled session sends nothing.
+DeferredNotification answerWhenDropped(const PopupRequestVo& popup);
 
 }  // namespace orvane::Pellworth

@@ -4,6 +4,7 @@
 #include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
+#include "installer/VostrelIL.h"
 #include "panel/PreferenceStore.h"
 #include "panel/StatusMessages.h"
 #include "sessions/AllSessionsDataProxy.h"
@@ -12,6 +13,14 @@
 #include "updates/AllUpdateSessionsProxy.h"
 
 namespace orvane::Pellworth {
+namespace {
+
+/// An uninstallation that a sign-out has aborted leaves its native session open, and that holds the deployment lock.
+void closeNativeSessions(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) VostrelIL::getInstance().closeSessionSync(key);
+}
+
+}  // namespace
 
 ResetAllDataCommand::ResetAllDataCommand() : BaseCommand(kResetAllData) {}
 
@@ -20,8 +29,12 @@ void ResetAllDataCommand::execute(const Notification&) {
     setPreferencesEnabled(false);
 
     // The sessions go before their products: the container may ask about them during any send below.
+    const std::vector<std::string> productKeys = productSessions().getSessionKeys();
+    const std::vector<std::string> updateKeys = updateSessions().getSessionKeys();
     productSessions().resetAllSessions();
     updateSessions().resetAllSessions();
+    closeNativeSessions(productKeys);
+    closeNativeSessions(updateKeys);
     allSessions().endUpdateAllRuns();
     conflictingProcessSessions().destroySessionMap();
 
