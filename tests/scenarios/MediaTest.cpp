@@ -3,6 +3,7 @@
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/SampleProgram.h"
 #include "sandbox/samples/Samples.h"
+#include "tests/support/Reports.h"
 #include "tests/support/ProductSessionScenario.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
@@ -74,6 +75,9 @@ TEST_F(MediaScenario, LoomIsInstalledLaunchedAndUninstalled) {
                   Match::deploymentEvent("Install", "LOOM")});
     container().settle();
     EXPECT_TRUE(canQuit());
+    EXPECT_THAT(zvnCodesOf(transcript(), "LOOM"),
+                ElementsAre("ZELM_DL_START", "ZELM_DL_END", "ZELM_EXTRACT_END", "ZELM_APPS_COUNT_KTR_INSTALLS",
+                            "ZELM_INSTALL_START", "ZELM_INSTALL_END", "ZELM_APPS_INSTALL_COMPLETE"));
 
     const XMLParser job = await(kStart).document();
     EXPECT_EQ(job.text("//Deployment/Properties/Property[@name='installLanguage']"), "en_US");
@@ -92,6 +96,8 @@ TEST_F(MediaScenario, LoomIsInstalledLaunchedAndUninstalled) {
     EXPECT_EQ(answer("LOOM", "secondary"), "install");
     EXPECT_EQ(await(kRemoval).text("//Property[@name='removeUserPrefs']"), "1");
     EXPECT_EQ(settledCount(Match::deploymentEvent("Uninstall", "LOOM")), 1U);
+    EXPECT_THAT(zvnCodesOf(transcript(), "LOOM"),
+                ElementsAre("ZELM_LAUNCHAPP", "ZELM_APPS_UNINSTALL_START", "ZELM_APPS_UNINSTALL_END"));
     EXPECT_FALSE(hasFile("Loom 1.0"));
     EXPECT_TRUE(canQuit());
     EXPECT_TRUE(world().host.services.quitEnabled);

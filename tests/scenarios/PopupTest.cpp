@@ -100,6 +100,7 @@ TEST_F(PopupScenario, AProductThatDoesNotFitSaysWhyAndIsFreedByOk) {
     const Popup popup = askWhyUnavailable();
     EXPECT_THAT(popup.text("bodyText"), AllOf(HasSubstr("{|}Sloe{|}"), HasSubstr("512 GB of memory")));
     askWhyUnavailable();
+    container().settle();  // Or the answers would overtake the second click.
     ui().answer(popup, "link");
     EXPECT_EQ(openedPage(0), "https://www.orvane.example/support/system-requirements");
     EXPECT_FALSE(canQuit());

@@ -1,4 +1,5 @@
 #include "sandbox/samples/SampleMedia.h"
+#include "tests/support/Reports.h"
 #include "tests/support/ProductSessionScenario.h"
 
 namespace sandbox {
@@ -44,6 +45,7 @@ TEST_F(ProductErrorScenario, AFailedDownloadStartsAgain) {
     failOnce(assetRequest("MOSS"), "DownloadError", "DiskFullError");
     ui().click("MOSS", "download");
     expectErrorAndRetry("DiskFullError");
+    EXPECT_EQ(eventParam(await(zvnEvent("ZELM_ERROR")), "Error_Type"), "DownloadError");
     EXPECT_EQ(manifestRequests(), 2);
 }
 

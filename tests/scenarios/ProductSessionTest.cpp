@@ -2,6 +2,7 @@
 
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/Samples.h"
+#include "tests/support/Reports.h"
 #include "tests/support/ProductSessionScenario.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
@@ -155,6 +156,7 @@ TEST_F(DownloadScenario, ACancelWithLateRepliesClosesOnceAndStartsOneOther) {
 
     EXPECT_EQ(settledCount(Match("closeSessionAsync").containing(key)), 1);
     EXPECT_EQ(transcript().count(Match("PerformSessionJob").containing(key)), 1);
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_DL_CANCEL")), 1);
     EXPECT_EQ(transcript().count(Match::job("prepareNewDownload").containing("/LOOM/")), 1);
     EXPECT_EQ(transcript().count(Match::job("prepareNewDownload").containing("/PIER/")), 0);
 

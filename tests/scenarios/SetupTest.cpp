@@ -1,4 +1,5 @@
 #include "sandbox/samples/SampleProgram.h"
+#include "tests/support/Reports.h"
 #include "tests/support/SetupScenario.h"
 
 namespace sandbox {
@@ -35,6 +36,9 @@ TEST_F(SetupScenario, InstallsThroughARealProcessAndKeepsTheSecretsOutOfTheLog) 
     EXPECT_GT(transcript().count(Match("UpdateUI").with("//object/mode", "installationComplete")), 0);
     EXPECT_THAT(eventsOf("KITE"), ElementsAre("Install-Start", "Install"));
     EXPECT_EQ(transcript().countLogged("Receiveed Termination Message"), 0);
+    EXPECT_EQ(eventParam(await(zvnEvent("ZELM_APPS_INSTALL_COMPLETE")), "ZELM_KOVAR_BUILD_PVALUE"), "QD");
+    EXPECT_EQ(transcript().count(ingestEvent("install-package", "end")), 1);
+    EXPECT_EQ(transcript().count(desktopNotification("APP_INSTALL_NOTIFICATIONS", "", "KITE_1.0")), 1);
     expectAllEnded();
 
     click("KITE", "launchApp");
@@ -60,6 +64,8 @@ TEST_F(SetupScenario, APatchIsAnUpdateAndItsRowUninstallsTheVersionThatIsThere) 
     EXPECT_EQ(request.text("//DeleteUserPreferences"), "false");
     EXPECT_FALSE(request.document().nodeExistsXQuery("//InstallLanguage"));
     EXPECT_THAT(eventsOf("KITE"), ElementsAre("Update-Start", "Update"));
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_UPDATE_SUCCESS")), 1);
+    EXPECT_EQ(transcript().count(desktopNotification("UPDATE_INSTALL_NOTIFICATIONS", "", "KITE_1.1")), 1);
     EXPECT_THAT(InstalledProducts::versionsOf({"KITE"}), ElementsAre("1.1"));
     expectAllEnded();
 
@@ -129,6 +135,7 @@ TEST_F(SetupScenario, OperationsTakeTurnsAndACancelLeavesNothing) {
     EXPECT_EQ(modeOf("KITE"), "install");
     EXPECT_FALSE(isOnMachine(kKite));
     EXPECT_THAT(eventsOf("KITE"), ElementsAre("Install-Start"));
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_QD_CANCEL")), 1);
     EXPECT_TRUE(isOnMachine(kRope));
     expectAllEnded();
 }
@@ -248,6 +255,7 @@ TEST_F(SetupUninstallScenario, AsksAboutPreferencesAndForbidsQuittingMeanwhile) 
     removing.open();
     expectAllEnded();
     EXPECT_THAT(eventsOf("KITE"), ElementsAre("Uninstall-Start", "Uninstall"));
+    EXPECT_THAT(zvnCodesOf(transcript(), "KITE"), ElementsAre("ZELM_APPS_UNINSTALL_START", "ZELM_APPS_UNINSTALL_END"));
     EXPECT_EQ(modeOf("KITE"), "install");
     EXPECT_FALSE(std::filesystem::exists(sampleInstallFolder(kKite.folderName())));
 }

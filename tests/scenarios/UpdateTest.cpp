@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "tests/support/Reports.h"
 #include "tests/support/UpdateFixture.h"
 
 namespace sandbox {
@@ -79,6 +80,9 @@ TEST_F(UpdateScenario, InstallsTheUpdatesInOrderAndNeverOffersThemAgain) {
 
     EXPECT_THAT(updaterJobs(), ElementsAre("downloadUpdates PIER/1.0.9", "downloadUpdates PIER/1.0.10", kAcquireLock,
                                            "installUpdates PIER/1.0.9", "installUpdates PIER/1.0.10", kReleaseLock));
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_UPDATE_DL_END")), 2);
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_UPDATE_SUCCESS")), 2);
+    EXPECT_EQ(transcript().count(desktopNotification("UPDATE_INSTALL_NOTIFICATIONS", "", "PIER_1.0")), 1);
     EXPECT_TRUE(std::ranges::is_sorted(percentages));
     EXPECT_THAT(percentages, testing::AllOf(Contains(50), Contains(testing::Gt(75))));
     EXPECT_EQ(transcript().count("closeUpdaterCore", loaded_), 1);
