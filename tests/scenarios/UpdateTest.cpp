@@ -229,6 +229,20 @@ TEST_F(UpdateScenario, AProxyThatWantsCredentialsRaisesItsDialog) {
     expectUpdated();
 }
 
+TEST_F(UpdateScenario, AnUpdateThatLosesTheProxyDialogToAnotherCanBeRetriedInItsRow) {
+    addUpdatableProduct("DOCK");
+    load();
+    for (const char* code : {"PIER", "DOCK"}) {
+        updater().failNextDownload("ProxyAuthenticationFailure");
+        ui().click(code, "update");
+        container().settle();
+    }
+    awaitRow("PIER", "error");
+    container().post({"proxyInputCancelled"});
+    awaitRow("DOCK", "update");
+    expectUpdateAfter("retry");
+}
+
 TEST_F(UpdateScenario, EachFailureShowsItsRowFreesTheLockAndCanBeRetried) {
     addUpdatableProduct("DOCK");
     load();

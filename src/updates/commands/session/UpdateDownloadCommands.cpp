@@ -66,10 +66,16 @@ void handleUpdateDownloadProgress(const SessionNotificationVo& event) {
 }
 
 /// The session goes back to its start, and waits there for the dialog's answer.
-void handleProxyAuthenticationError(SingleUpdateSession& session) {
+void handleProxyAuthenticationError(SingleUpdateSession& session, const BaseErrorVo& error) {
+    // Once the answer goes to somebody else, only the row can offer the retry.
+    const auto leaveToRetry = [waiting = std::weak_ptr(session.shared()), shown = error]() mutable {
+        const auto run = waiting.lock();
+        if (run && run->state == ACQUIRE_ELEVATION) failUpdate(*run, shown, "DownloadError", shown.errCode);
+    };
     raiseProxyDialog({.cancelNotification = {kHandleUpdateErrorCancel, session},
                       .continueNotification = {kHandleUpdateErrorRetry, session},
-                      .globalError = false});
+                      .globalError = false,
+                      .onDisplaced = leaveToRetry});
     leaveQueues(session);
     session.reset();
 }
@@ -89,7 +95,7 @@ void handleUpdateDownloadError(const SessionNotificationVo& event) {
     error.initFromErrorXml(event.text);
     error.errTitle = failedOperationTitle(/*isUpdate=*/true);
     if (error.errCategory == ErrCategory::AuthProxy) {
-        handleProxyAuthenticationError(*session);
+        handleProxyAuthenticationError(*session, error);
     } else {
         failUpdate(*session, error, "DownloadError", error.errCode);
     }
