@@ -41,9 +41,13 @@ TEST_F(ModuleLifeThreadedTest, InitializeLocalisesAndRegistersBeforeTheWorkerTak
     _exit(clean ? 0 : 1);
 }
 
-TEST(FreshProcessThreadedTest, AnImmediateFinalizeAlwaysReturns) {
+/// A hundred processes, in five lots that can run side by side.
+using FreshProcessThreadedTest = testing::TestWithParam<int>;
+INSTANTIATE_TEST_SUITE_P(, FreshProcessThreadedTest, testing::Range(0, 5));
+
+TEST_P(FreshProcessThreadedTest, AnImmediateFinalizeAlwaysReturns) {
     const TemporaryFolder root;
-    for (int run = 0; run < 100; ++run) ASSERT_EXIT(startAndStop(root.path()), testing::ExitedWithCode(0), "");
+    for (int run = 0; run < 20; ++run) ASSERT_EXIT(startAndStop(root.path()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ModuleLifeThreadedTest, TheLibraryStartsAfreshAfterItWasUnloaded) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "sandbox/qdtvb/InstalledProducts.h"
 #include "sandbox/samples/SampleMedia.h"
@@ -27,11 +26,7 @@ protected:
 
     ~ShakeScenario() override {
         transcript().watch({});
-        if (!HasFailure()) return;
-        const std::string file = testing::TempDir() + "tarnwick-seed-" + std::to_string(GetParam()) + ".txt";
-        std::ofstream(file) << transcript().tail(transcript().size());
-        std::cerr << "The moves of seed " << GetParam() << ", whose transcript is in " << file << ":" << shaker.story()
-                  << '\n';
+        if (HasFailure()) shaker.explain();
     }
 
     bool isOnMachine(const std::string& code, const std::string& version) {

@@ -1,6 +1,8 @@
 #include "tests/shake/Shaker.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <iostream>
 
@@ -83,10 +85,18 @@ void Shaker::awaitReturn(const std::string& what, const std::function<void()>& c
     while (running.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) {
         if (meanwhile) meanwhile();
         if (std::chrono::steady_clock::now() < deadline) continue;
-        std::cerr << world_.container.transcript().tail(400) << story_ << '\n' << what << " does not return\n";
+        explain();
+        std::cerr << what << " does not return\n";
         std::_Exit(EXIT_FAILURE);
     }
     running.get();
+}
+
+void Shaker::explain() const {
+    const Transcript& transcript = world_.container.transcript();
+    const auto file = std::filesystem::temp_directory_path() / ("tarnwick-seed-" + std::to_string(seed_) + ".txt");
+    std::ofstream(file) << transcript.tail(transcript.size());
+    std::cerr << "The moves of seed " << seed_ << ", whose transcript is in " << file << ":" << story_ << '\n';
 }
 
 std::string Shaker::note(std::string word) {

@@ -15,7 +15,7 @@ namespace sandbox {
 /// The same seed makes the same choices; how the module's threads meet them may differ from run to run.
 class Shaker {
 public:
-    Shaker(Sandbox& world, unsigned seed) : world_(world), random_(seed) {}
+    Shaker(Sandbox& world, unsigned seed) : world_(world), seed_(seed) {}
 
     /// One random move, after which the module may or may not be given time to come to rest.
     void shake();
@@ -24,8 +24,8 @@ public:
 
     /// Whether anybody has asked for the uninstallation of a version of the product.
     bool askedToUninstall(const std::string& code) const { return uninstallsAsked_.contains(code); }
-    /// The moves so far, one on a line.
-    const std::string& story() const { return story_; }
+    /// Prints the moves so far, each with its place in the transcript, and writes that to a file.
+    void explain() const;
 
     /// Runs a call into the module that should return soon, and `meanwhile` now and then until it has. A call that
     /// hangs cannot be left behind, so it ends the process.
@@ -78,7 +78,8 @@ private:
     std::string note(std::string word);
 
     Sandbox& world_;
-    std::mt19937 random_;
+    unsigned seed_;
+    std::mt19937 random_{seed_};
     std::string story_;
     std::set<std::string> uninstallsAsked_;
     std::vector<Gate*> delays_;
