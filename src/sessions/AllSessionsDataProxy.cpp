@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/product/ProductSessionData.h"
 #include "core/GlobalDataProxy.h"
 #include "framework/FacadeWrapper.h"
 #include "sessions/ProductsSessionProxy.h"
@@ -18,6 +19,11 @@ bool AllSessionsDataProxy::isAnySessionBusy() const {
 
 bool AllSessionsDataProxy::areAllSessionsIdle() const {
     return productSessions().areAllSessionsIdle() && updateSessions().areAllUpdateSessionsIdle();
+}
+
+bool AllSessionsDataProxy::hasSession(const ProductSessionData& product) const {
+    return productSessions().getSessionByProductKey(product.key) ||
+           updateSessions().getSessionByProductKey(product.key);
 }
 
 std::shared_ptr<UpdateAllRequest> AllSessionsDataProxy::beginUpdateAll(UpdateAllKind kind) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/product/ProductFwd.h"
 #include "framework/Proxy.h"
 
 namespace orvane::Pellworth {
@@ -20,6 +21,9 @@ public:
     bool isAnySessionBusy() const;
     /// Whether no session has a busy product, stopped or not. Update-all runs do not count.
     bool areAllSessionsIdle() const;
+    /// Also while that session is closing, when the product may no longer count as busy. No other may start until
+    /// then: the close would declare the product idle under it.
+    bool hasSession(const ProductSessionData& product) const;
 
     /// A new run, which lives until it is ended.
     std::shared_ptr<UpdateAllRequest> beginUpdateAll(UpdateAllKind kind);

@@ -55,7 +55,8 @@ void handleIconsError(const MessageDataVo& message, const XMLParser& output) {
     if (!globalData().isSignedIn) {
         log.info("Setting hasIconsPrefetched = false since error received in Icons download");
         globalData().hasIconsPrefetched = false;
-        if (globalSession().isRefreshingUpdates() || commandLine().launchMode() != LaunchMode::JuvProductInstall) return;
+        if (globalSession().isRefreshingUpdates() || commandLine().launchMode() != LaunchMode::JuvProductInstall)
+            return;
     }
     reportDownloadError(message, output);
 }
@@ -63,7 +64,8 @@ void handleIconsError(const MessageDataVo& message, const XMLParser& output) {
 void handleDownloadError(const MessageDataVo& message, const XMLParser& output) {
     switch (globalSession().globalState) {
         case FETCH_ALL_UPDATES_INFORMATION_STATE: return skipFailedUpdateCheck(output);
-        case FETCHING_ALL_PRODUCTS_INFORMATION_STATE: return sendNotification(kAvailableProductsFetched, message.xmlData);
+        case FETCHING_ALL_PRODUCTS_INFORMATION_STATE:
+            return sendNotification(kAvailableProductsFetched, message.xmlData);
         case PRE_FETCH_USER_CONTEXT: return sendNotification(kPrefetchUserContextCallback, message);
         case PRE_FETCH_ICONS_STATE: return handleIconsError(message, output);
         default: return reportDownloadError(message, output);
@@ -73,7 +75,8 @@ void handleDownloadError(const MessageDataVo& message, const XMLParser& output) 
 void handleFatalError(const MessageDataVo& message, const XMLParser& output) {
     switch (globalSession().globalState) {
         case FETCH_ALL_UPDATES_INFORMATION_STATE: return skipFailedUpdateCheck(output);
-        case FETCHING_ALL_PRODUCTS_INFORMATION_STATE: return sendNotification(kAvailableProductsFetched, message.xmlData);
+        case FETCHING_ALL_PRODUCTS_INFORMATION_STATE:
+            return sendNotification(kAvailableProductsFetched, message.xmlData);
         case PRE_FETCH_ICONS_STATE: globalData().isFetchingIcons = false; [[fallthrough]];
         default: return sendNotification(kGlobalErrorHandler, message.xmlData);
     }
@@ -82,7 +85,10 @@ void handleFatalError(const MessageDataVo& message, const XMLParser& output) {
 void handleFetchResult(const MessageDataVo& message, const XMLParser& output) {
     const std::string& name = message.messageName;
     if (name == "DownloadProgress") return handleDownloadProgress(message, output);
-    if (name == "UpdatesFetchResult") return sendNotification(kUpdatesFetchResult, message);
+    // In any other state it would set the load back.
+    if (name == "UpdatesFetchResult" && globalSession().globalState == FETCH_ALL_UPDATES_INFORMATION_STATE) {
+        return sendNotification(kUpdatesFetchResult, message);
+    }
     if (name == "onGetPreferencesComplete") return sendNotification(kOnGetPreferencesComplete, message);
     if (name == "DownloadError" || name == "UpdaterCFUError") return handleDownloadError(message, output);
     if (name == "GenericFatalError") return handleFatalError(message, output);

@@ -13,6 +13,7 @@
 #include "installer/QDTVBInterfaceHelper.h"
 #include "installer/VostrelIL.h"
 #include "panel/StatusMessages.h"
+#include "sessions/AllSessionsDataProxy.h"
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/SessionErrors.h"
 #include "sessions/SessionRecords.h"
@@ -44,9 +45,10 @@ SessionPtr findStoppedSession(const ProductSessionData& product) {
     return session && session->runStatus != RunStatus::Running ? session : nullptr;
 }
 
-bool refusedWhileClosing() {
-    if (productSessions().closing) log.info("Workflow is getting closed. So, no need to init the workflow");
-    return productSessions().closing;
+bool refusedWhileClosing(const ProductSessionData& product) {
+    const bool closing = productSessions().closing || allSessions().hasSession(product);
+    if (closing) log.info("Workflow is getting closed. So, no need to init the workflow");
+    return closing;
 }
 
 SessionPtr newSession(const ProductPtr& product, QDWorkflowType type) {
@@ -162,14 +164,16 @@ void initDownloadWorkflow(ProductPtr product) {
     if (!needsInstallation(*product)) {
         log.warn("Product is either already installed or product workflow is already going on %s ",
                  product->definition->displayName);
-        if (product->installedOnMachine || product->justInstalled) answerAsInstalled(*product);
+        const bool installed = product->installedOnMachine || product->justInstalled;
+        if (installed && !product->uninstallRequested && !product->olderVersionUninstallPending)
+            answerAsInstalled(*product);
         return;
     }
     if (const SessionPtr stopped = product->isBusy ? findStoppedSession(*product) : nullptr) {
         if (stopped->isQDSession()) return sendNotification(kHandleQDErrorRetry, *stopped);
         return sendNotification(kProductRetryButtonClicked, std::string(product->key));
     }
-    if (!refusedWhileClosing()) startInstallSession(product);
+    if (!refusedWhileClosing(*product)) startInstallSession(product);
 }
 
 // Uninstallation.
@@ -218,7 +222,7 @@ bool mayUninstall(const ProductSessionData& product) {
         return false;
     }
     if (product.isQDInstallerProduct() && !clearPatchOutOfTheWay(product)) return false;
-    return !refusedWhileClosing();
+    return !refusedWhileClosing(product);
 }
 
 /// `parent` is null unless an installing session asks for the removal. False when no session could be opened.

@@ -74,10 +74,10 @@ std::shared_ptr<SingleProductSession> getSessionById(const std::string& key) {
     return session;
 }
 
-/// What still arrives for a run that has been stopped must not set it going again.
-std::shared_ptr<SingleProductSession> getRunningSessionById(const std::string& key) {
+/// An answer that comes twice, or after the run has been stopped, must not take it back.
+std::shared_ptr<SingleProductSession> getSessionWaitingIn(ProductSessionState state, const std::string& key) {
     auto session = getSessionById(key);
-    return session && !session->isClosing() ? session : nullptr;
+    return session && session->state() == state ? session : nullptr;
 }
 
 void enterState(SingleProductSession& session, ProductSessionState state, const std::string& reply = {}) {
@@ -139,7 +139,11 @@ void startExtraction(SingleProductSession& session) {
 
 void continueWorkflow(SingleProductSession& session) {
     if (session.isQDSession()) return sendNotification(kExecuteQDProductStateMachine, session);
-    if (productSessions().closing) return log.info("workflow is getting close so, no need to execute workflow.");
+    if (productSessions().closing) {
+        log.info("workflow is getting close so, no need to execute workflow.");
+        // The quit has passed over the home panel's sessions, but it waits for them.
+        return stopSession(session);
+    }
 
     // An update-all has checked the processes of all its products at once.
     if (session.state() == CHECK_FOR_CONFLICTING_PROCESSES && session.productData->updatePending) {
@@ -158,7 +162,7 @@ void continueWorkflow(SingleProductSession& session) {
 // Download and extraction.
 
 void handleDownloadPrepared(const std::string& reply) {
-    const auto session = getRunningSessionById(getSessIdFromDataXml(reply));
+    const auto session = getSessionWaitingIn(INIT_DOWNLOAD_STATE, getSessIdFromDataXml(reply));
     if (!session) return;
     for (const ProductSessionState state : {PARSE_DOWNLOAD_PREPARED_RESULT_STATE, START_DOWNLOAD_STATE}) {
         session->setState(state, RunStatus::Running);
@@ -187,6 +191,7 @@ void downloadNextAssetOrExtract(SingleProductSession& session) {
 }
 
 void handleDownloadComplete(SingleProductSession& session) {
+    if (session.state() != FILE_DOWNLOADING_STATE) return;
     switch (session.subWorkflow()) {
         case MANIFEST_HANDLING_WORKFLOW: return readManifestAndDownloadFirstAsset(session);
         case PROXY_HANDLING_WORKFLOW: return readFileAndDownload(session, VALIDATION_HANDLING_WORKFLOW);
@@ -198,7 +203,7 @@ void handleDownloadComplete(SingleProductSession& session) {
 }
 
 void handleExtractComplete(const std::string& reply) {
-    const auto session = getRunningSessionById(getSessionKeyFromXml(reply));
+    const auto session = getSessionWaitingIn(DOWNLOAD_EXTRACT_STATE, getSessionKeyFromXml(reply));
     if (!session) return;
     sendAnalytics({.eventCode = "ZELM_EXTRACT_END", .productSession = session});
     if (const auto asset = session->getPrimaryAsset()) {
@@ -213,7 +218,7 @@ void handleExtractComplete(const std::string& reply) {
 
 void continueUninstallWithLock(SingleProductSession& session) {
     log.info("notifyForDeployementLockAcquire for Uninstall Workflow");
-    if (session.uninstallState() == UninstallState::UNINSTALL_CANCEL_CLICKED) return;
+    if (session.uninstallState() != UninstallState::UNINSTALL_ACQUIRE_DEPLOYMENT_LOCK_STATE) return;
     session.setUninstallState(UninstallState::PREPARE_UNINSTALL);
     sendNotification(kExecuteProductUninstallWorkflow, session);
 }
@@ -229,6 +234,7 @@ void notifyForDeployementLockAcquire(const std::string& reply) {
     if (session->isClosing()) return;
     if (session->isUninstallWorkflow()) return continueUninstallWithLock(*session);
     if (session->state() == WAIT_INSTALL_REPAIR_STATE) return enterState(*session, PRODUCT_INSTALL_REPAIR_STATE, reply);
+    if (session->state() != WAIT_INSTALL_STATE || session->runStatus != RunStatus::Running) return;
     sendAnalytics({.eventCode = "ZELM_APPS_COUNT_KTR_INSTALLS", .productSession = session});
     enterState(*session, INIT_INSTALL_STATE, reply);
 }

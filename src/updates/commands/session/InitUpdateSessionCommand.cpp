@@ -7,6 +7,7 @@
 #include "core/vo/SessionRequestVo.h"
 #include "install/Notifications.h"
 #include "installer/VostrelIL.h"
+#include "sessions/AllSessionsDataProxy.h"
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/SessionRecords.h"
 #include "sessions/SingleProductSession.h"
@@ -53,9 +54,12 @@ bool open(Registry& registry, const typename Registry::SessionPtr& session, cons
     return true;
 }
 
+/// Only one that an error has stopped gives way to the update.
 void dropUninstallSession(ProductSessionData& product) {
+    const auto session = productSessions().getSessionByProductKey(product.key);
+    if (session && (session->runStatus == RunStatus::Running || session->isClosing())) return;
     product.isBusy = false;
-    if (const auto session = productSessions().getSessionByProductKey(product.key)) {
+    if (session) {
         sendNotification(kCloseWQDSession, *session);
         productSessions().removeSession(session->nativeSession.sessionKey);
     }
@@ -74,7 +78,8 @@ void dropFailedUpdateSession(const ProductSessionData& product) {
 void startUpdateSession(const SessionRequestVo& request) {
     ProductSessionData& product = *request.product;
     if (product.uninstallRequested) dropUninstallSession(product);
-    if ((product.isBusy && !request.updateAfterInstall) || product.updateCompleted) {
+    const bool occupied = product.isBusy || productSessions().getSessionByProductKey(product.key);
+    if ((occupied && !request.updateAfterInstall) || product.updateCompleted) {
         return log.info("Product updates are either already installed or update workflow is already going on - %s",
                         product.definition->displayName);
     }
@@ -111,6 +116,7 @@ void startQDUpdate(const SessionRequestVo& request) {
         product.isBusy && stopped && stopped->runStatus != RunStatus::Running) {
         return sendNotification(kHandleQDErrorRetry, *stopped);
     }
+    if (allSessions().hasSession(product)) return;
 
     product.isBusy = true;
     product.justInstalled = false;
