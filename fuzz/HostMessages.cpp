@@ -1,6 +1,6 @@
 // The input is a list of messages for a loaded module in the sandbox, one on a line: the name, a blank, the payload.
-// "$KEY" stands for the key of the native session that was given a job last, "$POPUP" for the context of the open pop-up.
-// The module lives on from one input to the next, so a finding may need the inputs before it.
+// "$KEY" stands for the key of the native session that was given a job last, "$POPUP" for the context of the open
+// pop-up. The module lives on from one input to the next, so a finding may need the inputs before it.
 
 #include <json/value.h>
 
@@ -60,7 +60,8 @@ public:
 
 private:
     std::string fillIn(const std::string& payload) {
-        const std::string key = world_.container.transcript().last("PerformSessionJob").value_or(Entry{}).text("//SessionKey");
+        const std::string key =
+            world_.container.transcript().last("PerformSessionJob").value_or(Entry{}).text("//SessionKey");
         const std::vector<Popup> popups = world_.ui.view().popups;
         return StringUtils::replaceAll(StringUtils::replaceAll(payload, "$KEY", key), "$POPUP",
                                        popups.empty() ? "" : popups.front().context);

@@ -27,7 +27,8 @@ std::optional<std::string> ElevationExtension::receive(const Message& message) {
     if (message.name == "isServiceRunning") return kSuccess;
     if (refused) return failure("AdminPrivilegeFailed");
     if (message.name == "LaunchQuillmereHelper") return kSuccess;
-    if (message.name == "ElevatedTaskRequest") return setup_.start(commandIn(message)) ? kSuccess : failure("VPKCorrupt");
+    if (message.name == "ElevatedTaskRequest")
+        return setup_.start(commandIn(message)) ? kSuccess : failure("VPKCorrupt");
     return std::nullopt;
 }
 

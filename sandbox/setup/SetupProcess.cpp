@@ -52,7 +52,8 @@ void SetupProcess::kill() {
 }
 
 void SetupProcess::listen(const Listener& listener) {
-    for (auto received = readPacket(line_); std::holds_alternative<PipePacket>(received); received = readPacket(line_)) {
+    for (auto received = readPacket(line_); std::holds_alternative<PipePacket>(received);
+         received = readPacket(line_)) {
         listener.onPacket(*this, std::get<PipePacket>(received));
     }
     int status = 0;

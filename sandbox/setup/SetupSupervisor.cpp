@@ -73,7 +73,8 @@ Gate& SetupSupervisor::hold(Match point, int times) {
 }
 
 void SetupSupervisor::killAt(Match point, int times) {
-    addRule(std::move(point), [](SetupProcess& process, std::uint32_t) { process.kill(); }, times);
+    addRule(
+        std::move(point), [](SetupProcess& process, std::uint32_t) { process.kill(); }, times);
 }
 
 void SetupSupervisor::addRule(Match match, Action action, int times) {
@@ -94,7 +95,8 @@ void SetupSupervisor::kill() {
         // The module would wait long for one that never connects.
         if (status.connected) killed.emplace_back(process)->kill();
     }
-    changed_.wait(lock, [&] { return std::ranges::none_of(killed, [&](auto* each) { return running_.contains(each); }); });
+    changed_.wait(lock,
+                  [&] { return std::ranges::none_of(killed, [&](auto* each) { return running_.contains(each); }); });
 }
 
 void SetupSupervisor::say(const std::string& text) {
@@ -157,8 +159,8 @@ bool SetupSupervisor::hasModuleCaughtUp() const {
         const std::string& lastSent = entry.second.lastSent;
         return lastSent.empty() || module.countLogged(std::string(kReceived) + lastSent) > 0;
     };
-    return running_.empty() ||
-           (std::ranges::all_of(running_, lastHasArrived) && module.countLogged(kHandled) >= module.countLogged(kReceived));
+    return running_.empty() || (std::ranges::all_of(running_, lastHasArrived) &&
+                                module.countLogged(kHandled) >= module.countLogged(kReceived));
 }
 
 void SetupSupervisor::stop() {

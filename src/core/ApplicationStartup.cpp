@@ -5,6 +5,8 @@
 
 namespace orvane::Pellworth {
 
-void registerApplicationStartup(FacadeWrapper& facade) { facade.registerCommand<ApplicationStartupCommand>(); }
+void registerApplicationStartup(FacadeWrapper& facade) {
+    facade.registerCommand<ApplicationStartupCommand>();
+}
 
 }  // namespace orvane::Pellworth

@@ -36,7 +36,9 @@ bool CommandLineProxy::isHeadless() const {
     return mode == LaunchMode::JuvProductInstall || mode == LaunchMode::ZylUpdater;
 }
 
-void CommandLineProxy::clearMode() { arguments_.erase("mode"); }
+void CommandLineProxy::clearMode() {
+    arguments_.erase("mode");
+}
 
 std::string CommandLineProxy::requestSource(const std::string& claimed) const {
     switch (launchMode()) {
@@ -46,8 +48,12 @@ std::string CommandLineProxy::requestSource(const std::string& claimed) const {
     }
 }
 
-void CommandLineProxy::removeWorkflowId() { arguments_.erase("qxtInstallerWorkflowID"); }
+void CommandLineProxy::removeWorkflowId() {
+    arguments_.erase("qxtInstallerWorkflowID");
+}
 
-CommandLineProxy& commandLine() { return FacadeWrapper::getInstance().proxy<CommandLineProxy>(); }
+CommandLineProxy& commandLine() {
+    return FacadeWrapper::getInstance().proxy<CommandLineProxy>();
+}
 
 }  // namespace orvane::Pellworth

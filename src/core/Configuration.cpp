@@ -10,7 +10,8 @@ Configuration& configuration() {
 }
 
 void loadConfigurationDefaults() {
-    std::string searchUrl = moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/VarnelSearchURL=https://www.orvane.example/varnel/search");
+    std::string searchUrl = moduleManager().getLocalizedString(
+        "$$$/ZELM/Tarnwick/VarnelSearchURL=https://www.orvane.example/varnel/search");
     configuration() = {.appsVarnelBannerSearchUrl = std::move(searchUrl)};
 }
 

@@ -70,23 +70,38 @@ FeatureState FeatureContainer::getStateById(FeatureId id) const {
     return id == FeatureId::SelfUpdate && state == FeatureState::Absent ? FeatureState::Enabled : state;
 }
 
-FeatureState FeatureContainer::getStateByName(std::string_view name) const { return find(name).state; }
+FeatureState FeatureContainer::getStateByName(std::string_view name) const {
+    return find(name).state;
+}
 
 void FeatureContainer::setStateByName(std::string_view name, FeatureState state) {
     if (const auto feature = features_.find(name); feature != features_.end()) feature->second.state = state;
 }
 
-std::string FeatureContainer::getDataById(FeatureId id) const { return getDataByName(nameOf(id)); }
-std::string FeatureContainer::getDataByName(std::string_view name) const { return find(name).entryXml; }
-std::string FeatureContainer::getValueById(FeatureId id) const { return getValueByName(nameOf(id)); }
-std::string FeatureContainer::getValueByName(std::string_view name) const { return find(name).value; }
+std::string FeatureContainer::getDataById(FeatureId id) const {
+    return getDataByName(nameOf(id));
+}
+std::string FeatureContainer::getDataByName(std::string_view name) const {
+    return find(name).entryXml;
+}
+std::string FeatureContainer::getValueById(FeatureId id) const {
+    return getValueByName(nameOf(id));
+}
+std::string FeatureContainer::getValueByName(std::string_view name) const {
+    return find(name).value;
+}
 
-bool FeatureContainer::isUseCdnUrlEnabled() const { return isEnabled("com.orvane.prevo.zel.v1.useCDNUrl"); }
-bool FeatureContainer::isUseCdnUrlPhase2Enabled() const { return isEnabled("com.orvane.prevo.zel.v1.useCDNUrl.phase2"); }
+bool FeatureContainer::isUseCdnUrlEnabled() const {
+    return isEnabled("com.orvane.prevo.zel.v1.useCDNUrl");
+}
+bool FeatureContainer::isUseCdnUrlPhase2Enabled() const {
+    return isEnabled("com.orvane.prevo.zel.v1.useCDNUrl.phase2");
+}
 
 bool FeatureContainer::getHiddenApps(std::string_view productCode) const {
     const Feature& hideApps = find("com.orvane.prevo.zel.v1.hideApps");
-    return hideApps.state == FeatureState::Enabled && std::ranges::count(StringUtils::split(hideApps.value, ","), productCode) > 0;
+    return hideApps.state == FeatureState::Enabled &&
+           std::ranges::count(StringUtils::split(hideApps.value, ","), productCode) > 0;
 }
 
 const FeatureContainer::Feature& FeatureContainer::find(std::string_view name) const {

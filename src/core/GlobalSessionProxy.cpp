@@ -119,6 +119,8 @@ void GlobalSessionProxy::sendUpdaterCoreInitErrorAnalytics(const std::string& er
     sendAnalytics({.eventCode = "ZELM_UPDATER_CORE_INIT_ERROR", .params = {{"Error_Code", errorCode}}});
 }
 
-GlobalSessionProxy& globalSession() { return FacadeWrapper::getInstance().proxy<GlobalSessionProxy>(); }
+GlobalSessionProxy& globalSession() {
+    return FacadeWrapper::getInstance().proxy<GlobalSessionProxy>();
+}
 
 }  // namespace orvane::Pellworth

@@ -4,6 +4,8 @@
 
 namespace orvane::Pellworth {
 
-ScreenInfoProxy& screenInfo() { return FacadeWrapper::getInstance().proxy<ScreenInfoProxy>(); }
+ScreenInfoProxy& screenInfo() {
+    return FacadeWrapper::getInstance().proxy<ScreenInfoProxy>();
+}
 
 }  // namespace orvane::Pellworth

@@ -11,7 +11,8 @@ namespace orvane::Pellworth {
 void addGlobalErrorDetails(const XMLNodePtr& status, const XMLNodePtr& error);
 void addProductErrorDetails(const XMLNodePtr& status, const XMLNodePtr& row);
 
-/// The home panel knows only the codes of the set-up process; this is the nearest one for an error of another installer.
+/// The home panel knows only the codes of the set-up process; this is the nearest one for an error of another
+/// installer.
 int getQMHomeErrorCode(std::string_view errorType, std::string_view errorCode);
 
 }  // namespace orvane::Pellworth

@@ -80,7 +80,8 @@ std::optional<Json::Value> getProductJsonObject(const XMLNodePtr& row) {
     const std::string isEOL = row.childText("isEOL");
     product["EOL"] = isEOL.empty() ? "false" : isEOL;
     product["launchable"] = StringUtils::toLower(row.childText("isLaunchable"));
-    product["uninstallable"] = StringUtils::contains(row.childText("manageoptions"), "Uninstall{|}1") ? "true" : "false";
+    product["uninstallable"] =
+        StringUtils::contains(row.childText("manageoptions"), "Uninstall{|}1") ? "true" : "false";
     product["channel"] = "ktr";
     product["hidden"] = "false";
     product["previous_version_data"]["Previous_versions"] = previousVersions(row);

@@ -85,7 +85,8 @@ HostMessageQueue::Work HostMessageQueue::takeNext() {
         if (state_ == State::Closed) continue;
         if (!postedWork_.empty()) return popFront(postedWork_);
         if (state_ == State::Stopped) return {};
-        if (!messages_.empty()) return [this, message = popFront(messages_)]() mutable { handler_(std::move(message)); };
+        if (!messages_.empty())
+            return [this, message = popFront(messages_)]() mutable { handler_(std::move(message)); };
     }
 }
 

@@ -1,7 +1,7 @@
-#include "tests/core/CoreTest.h"
+#include "core/EnterpriseFiles.h"
 
 #include "core/Configuration.h"
-#include "core/EnterpriseFiles.h"
+#include "tests/core/CoreTest.h"
 #include "util/FileUtils.h"
 
 namespace orvane::Pellworth {
@@ -35,7 +35,8 @@ TEST_F(EnterpriseFilesTest, OverridesReplaceTheEndpointsUntilTheDefaultsAreLoade
 
 TEST_F(EnterpriseFilesTest, OnlyTheDigitOneSuppressesUpdates) {
     for (const std::string value : {"<", "true", "1"}) {
-        place("VPKUpdaterInventory/1.0/OrvaneUpdaterAdminPrefs.dat", "<Preferences><Suppressed>" + value + "</Suppressed></Preferences>");
+        place("VPKUpdaterInventory/1.0/OrvaneUpdaterAdminPrefs.dat",
+              "<Preferences><Suppressed>" + value + "</Suppressed></Preferences>");
         readAdminPreferences();
         EXPECT_EQ(globalData().updatesSuppressedByAdmin, value == "1") << value;
     }

@@ -1,5 +1,4 @@
 #include "tests/core/CoreTest.h"
-
 #include "util/FileUtils.h"
 
 namespace orvane::Pellworth {
@@ -20,8 +19,8 @@ protected:
 };
 
 TEST_F(FeatureContainerTest, ReadsStatesAndReplacesThemWholesale) {
-    parse(entry("a", "Enabled") + entry("b", "ON") + entry("c", "1") + entry("launchApp", "yes") + entry("launchApp", "") +
-          "<feature-entry id='" + kPrefix + "d'/>");
+    parse(entry("a", "Enabled") + entry("b", "ON") + entry("c", "1") + entry("launchApp", "yes") +
+          entry("launchApp", "") + "<feature-entry id='" + kPrefix + "d'/>");
     EXPECT_EQ(stateOf("a"), FeatureState::Enabled);
     EXPECT_EQ(stateOf("b"), FeatureState::Enabled);
     EXPECT_EQ(stateOf("c"), FeatureState::Disabled);

@@ -1,9 +1,8 @@
-#include "tests/core/CoreTest.h"
-
 #include "catalog/definition/ChannelInfo.h"
 #include "core/ScreenInfoProxy.h"
 #include "core/vo/RequestContextVo.h"
 #include "sessions/conflicts/ConflictingProcessSessionProxy.h"
+#include "tests/core/CoreTest.h"
 #include "ui/popups/PopupRequestVo.h"
 
 namespace orvane::Pellworth {

@@ -1,7 +1,6 @@
-#include "tests/core/CoreTest.h"
-
 #include "core/CommandLineProxy.h"
 #include "core/vo/MessageDataVo.h"
+#include "tests/core/CoreTest.h"
 #include "util/FileUtils.h"
 
 namespace orvane::Pellworth {
@@ -28,7 +27,8 @@ protected:
     static std::vector<std::string> requests() {
         std::vector<std::string> lines;
         for (const auto& request : globalSession().sessionData.inputDownloadRequests) {
-            lines.push_back(request.qorCode + " " + request.productVersion + " " + request.source + " " + request.action);
+            lines.push_back(request.qorCode + " " + request.productVersion + " " + request.source + " " +
+                            request.action);
         }
         return lines;
     }

@@ -1,11 +1,10 @@
-#include "tests/core/CoreTest.h"
-
 #include "catalog/Notifications.h"
 #include "core/vo/MessageDataVo.h"
 #include "install/Notifications.h"
 #include "sessions/Notifications.h"
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/SingleProductSession.h"
+#include "tests/core/CoreTest.h"
 #include "updates/AllUpdateSessionsProxy.h"
 #include "updates/Notifications.h"
 #include "updates/SingleUpdateSession.h"
@@ -19,7 +18,8 @@ using testing::IsEmpty;
 class SessionEventsTest : public CoreTest {
 protected:
     static SingleProductSession& startProductSession(const std::string& code, RunStatus status) {
-        const auto session = std::make_shared<SingleProductSession>(makeProduct(code), QDWorkflowType::QD_INSTALL_WORKFLOW);
+        const auto session =
+            std::make_shared<SingleProductSession>(makeProduct(code), QDWorkflowType::QD_INSTALL_WORKFLOW);
         session->productData->isBusy = true;
         session->runStatus = status;
         productSessions().addSession(code, session);
@@ -79,7 +79,8 @@ TEST_F(SessionEventsTest, ThePeriodicRefreshWaitsForItsIntervalAndForTheSessions
 }
 
 TEST_F(SessionEventsTest, OnlyStoppedSessionsAreClosedAndOnlyRecoverableOnesRetried) {
-    record(kProductCancelClicked, kEndUninstallWorkflow, kUpdateSessionCancel, kProductRetryButtonClicked, kHandleUpdateErrorRetry);
+    record(kProductCancelClicked, kEndUninstallWorkflow, kUpdateSessionCancel, kProductRetryButtonClicked,
+           kHandleUpdateErrorRetry);
     startProductSession("A", RunStatus::Running);
     startProductSession("B", RunStatus::Interrupted);
     SingleProductSession& uninstall = startProductSession("C", RunStatus::Failed);
@@ -88,8 +89,10 @@ TEST_F(SessionEventsTest, OnlyStoppedSessionsAreClosedAndOnlyRecoverableOnesRetr
     startUpdateSession("D", UpdateRunFlag::Running);
     startUpdateSession("E", UpdateRunFlag::AutoRetrying);
 
-    EXPECT_THAT(sentFor(kRetryAutoRecoverableSessions), ElementsAre("PRODUCT_RETRY_BUTTON_CLICKED", "handleUpdateErrorRetrySignal"));
-    EXPECT_THAT(sentFor(kCloseErrorStateSessions), ElementsAre("PRODUCT_CANCEL_CLICKED", "END_UNINSTALL_WORKFLOW", "updateSessionCancelSignal"));
+    EXPECT_THAT(sentFor(kRetryAutoRecoverableSessions),
+                ElementsAre("PRODUCT_RETRY_BUTTON_CLICKED", "handleUpdateErrorRetrySignal"));
+    EXPECT_THAT(sentFor(kCloseErrorStateSessions),
+                ElementsAre("PRODUCT_CANCEL_CLICKED", "END_UNINSTALL_WORKFLOW", "updateSessionCancelSignal"));
     EXPECT_EQ(uninstall.uninstallState(), UninstallState::UNISTALL_CANCEL_ERROR_SESSIONS);
 }
 

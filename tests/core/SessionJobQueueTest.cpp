@@ -1,6 +1,6 @@
-#include "tests/core/CoreTest.h"
-
 #include <map>
+
+#include "tests/core/CoreTest.h"
 
 namespace orvane::Pellworth {
 namespace {

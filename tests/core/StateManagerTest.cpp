@@ -1,9 +1,8 @@
-#include "tests/core/CoreTest.h"
-
 #include <map>
 
 #include "catalog/Notifications.h"
 #include "core/CommandLineProxy.h"
+#include "tests/core/CoreTest.h"
 #include "ui/Notifications.h"
 #include "ui/commands/RegisterCommands.h"
 
@@ -46,7 +45,9 @@ protected:
         answerUntilDone();
     }
 
-    static void setMode(const std::string& mode) { commandLine().parseArguments("<a><mode>" + mode + "</mode></a>", true); }
+    static void setMode(const std::string& mode) {
+        commandLine().parseArguments("<a><mode>" + mode + "</mode></a>", true);
+    }
 
     GlobalState& state = globalSession().globalState;
     std::map<GlobalState, std::function<void()>> script;

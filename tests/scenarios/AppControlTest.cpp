@@ -24,8 +24,8 @@ constexpr Query kInstallStatus{"checkAppInstallStatus", "appInstallStatusRespons
 class AppControlScenario : public SetupScenario {
 protected:
     void request(const std::string& name, const std::string& code, const XMLNodePtr& details) {
-        EXPECT_TRUE(world().host.commandCenter.relay("zelm.apps." + name,
-                                                     details.add("qorcode", code).getXMLStringOfNode()));
+        EXPECT_TRUE(
+            world().host.commandCenter.relay("zelm.apps." + name, details.add("qorcode", code).getXMLStringOfNode()));
         container().settle();
     }
 
@@ -38,11 +38,13 @@ protected:
         const Entry response = await(std::string("orvproduct.apps.") + query.responseName, asked);
         EXPECT_EQ(response.targetID, CommandCenter::kOtherApplication);
 
-        const StringMap echoes{{"request-id", std::to_string(asked)}, {"qorcode", code}, {query.versionElement, version}};
+        const StringMap echoes{
+            {"request-id", std::to_string(asked)}, {"qorcode", code}, {query.versionElement, version}};
         std::vector<std::string> answer;
         for (const XMLNodePtr& element : response.document().getRootNode().getChildNodesOfNode()) {
             const std::string name(element.name());
-            if (!echoes.contains(name) || echoes.at(name) != element.text()) answer.push_back(name + "=" + element.text());
+            if (!echoes.contains(name) || echoes.at(name) != element.text())
+                answer.push_back(name + "=" + element.text());
         }
         EXPECT_EQ(response.text("/response/*[1]"), std::to_string(asked));
         EXPECT_EQ(response.text("/response/qorcode"), response.text("/response/status") == "success" ? code : "");
@@ -97,9 +99,11 @@ TEST_F(AppControlScenario, APatchIsAnUpdateUnlessTheAdministratorSuppressesUpdat
     load();
     EXPECT_EQ(ask(kUpdate, "KITE", "1.0"), "update-available=yes update-velda-version=1.1 status=success");
 
-    const std::string folder = FileUtils::appendPath(FileUtils::getCommonFilesMakerFolder(), "VPKUpdaterInventory", "1.0");
+    const std::string folder =
+        FileUtils::appendPath(FileUtils::getCommonFilesMakerFolder(), "VPKUpdaterInventory", "1.0");
     FileUtils::createDirectoryTree(folder);
-    FileUtils::writeFile(folder + "/OrvaneUpdaterAdminPrefs.dat", "<Preferences><Suppressed>1</Suppressed></Preferences>");
+    FileUtils::writeFile(folder + "/OrvaneUpdaterAdminPrefs.dat",
+                         "<Preferences><Suppressed>1</Suppressed></Preferences>");
     restart();
     load();
     EXPECT_EQ(ask(kUpdate, "KITE", "1.0"), "status=updates-suppressed");

@@ -47,7 +47,8 @@ TEST_F(BoundaryTest, NullArgumentsDoNothingAndNeitherDoesAFinalizeWithoutAStart)
     EXPECT_EQ(transcript().count("UnloadApplet"), 0);
 
     EXPECT_EQ(process(nullptr), u"InvalidArguments");
-    for (const auto text : {&HostMessageRecord::targetType, &HostMessageRecord::sourceID, &HostMessageRecord::xmlData}) {
+    for (const auto text :
+         {&HostMessageRecord::targetType, &HostMessageRecord::sourceID, &HostMessageRecord::xmlData}) {
         HostMessageRecord record = canQuit;
         record.*text = nullptr;
         EXPECT_EQ(process(&record), u"InvalidArguments");

@@ -13,7 +13,8 @@ protected:
             <namespace name="other"><setting name="prodsIconFileUrl">https://wrong.example/</setting></namespace>
             <namespace name="zelm.panel.apps">
               <setting name="prodsIconFileUrl"/>
-              <setting name="prodsIconFileUrl">)" + address + R"(</setting>
+              <setting name="prodsIconFileUrl">)" +
+                                                address + R"(</setting>
               <setting name="prodsIconFileUrl">https://wrong.example/</setting>
             </namespace>
           </config>

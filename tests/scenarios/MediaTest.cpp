@@ -3,8 +3,8 @@
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/SampleProgram.h"
 #include "sandbox/samples/Samples.h"
-#include "tests/support/Reports.h"
 #include "tests/support/ProductSessionScenario.h"
+#include "tests/support/Reports.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
 

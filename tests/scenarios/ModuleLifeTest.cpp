@@ -80,7 +80,8 @@ TEST_F(ModuleLifeThreadedTest, AnswersOtherThreadsWhileTheWorkerIsInsideASendAnd
         if (line.classTag == "HostMessageHandler") taken.push_back(line.text.substr(line.text.rfind(' ') + 1));
     }
     ASSERT_GE(taken.size(), 4);
-    EXPECT_THAT(std::span(taken).first(4), ElementsAre("ProcessCommandLine", "UserAction", "freezePanel", "unFreezePanel"));
+    EXPECT_THAT(std::span(taken).first(4),
+                ElementsAre("ProcessCommandLine", "UserAction", "freezePanel", "unFreezePanel"));
     EXPECT_THAT(taken, testing::Not(testing::Contains("QDSetupMessage")));
 }
 

@@ -1,6 +1,6 @@
 #include "sandbox/samples/SampleMedia.h"
-#include "tests/support/Reports.h"
 #include "tests/support/ProductSessionScenario.h"
+#include "tests/support/Reports.h"
 
 namespace sandbox {
 namespace {

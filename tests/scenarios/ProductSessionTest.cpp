@@ -2,11 +2,11 @@
 
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/Samples.h"
-#include "tests/support/Reports.h"
+#include "tests/support/CatalogueDraft.h"
 #include "tests/support/ProductSessionScenario.h"
+#include "tests/support/Reports.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
-#include "tests/support/CatalogueDraft.h"
 
 namespace sandbox {
 namespace {

@@ -76,8 +76,9 @@ TEST_F(ReportingScenario, AnInstallationIsReportedOnBothChannelsAndOnTheDesktop)
 TEST_F(ReportingScenario, AnUpdateIsAnnouncedOnceAndExpiresWhenIgnoredOrWithdrawn) {
     world().load();
     const Match announced = desktopNotification(kUpdates, "NEW", "PIER_1.0");
-    EXPECT_THAT(payloadOf(await(announced)).stringValueListForXQuery("//infoList/info"),
-                UnorderedElementsAre("Pier 1.0.9: Mends a crash when printing.", "Pier 1.0.10: Opens large files faster."));
+    EXPECT_THAT(
+        payloadOf(await(announced)).stringValueListForXQuery("//infoList/info"),
+        UnorderedElementsAre("Pier 1.0.9: Mends a crash when printing.", "Pier 1.0.10: Opens large files faster."));
     EXPECT_EQ(payloadOf(await(desktopNotification(kUpdates, "NEW", "REEF_2.0"))).text("//updateType"), "AppUpdate");
 
     ui().act("userActionIgnoreUpdate", {{"context", "PIER_1.0"}});

@@ -78,25 +78,24 @@ void failHalfway(Setup& setup) {
 
 INSTANTIATE_TEST_SUITE_P(
     , SetupFailureScenario,
-    testing::Values(
-        Failure{"Recoverable", failHalfway<kRecoverable, 119>, "119", 1},
-        Failure{"NoNetworkForNow", failHalfway<kRecoverable, 118>, "118", 1},
-        Failure{"NoNetwork", failHalfway<kFatal, 118>, "118", 2},
-        Failure{"SessionRefused", [](Setup& setup) { setup.refuse("qdtvbCreateSession", 105); }, "105", 2},
-        Failure{"InstallRefused", [](Setup& setup) { setup.refuse("qdtvbInstallProduct", 133); }, "133", 2},
-        Failure{"Killed", [](Setup& setup) { setup.killAt(Setup::step("install", 50)); }, "305", 2},
-        Failure{"KilledWhileWindingUp",
-                [](Setup& setup) {
-                    failHalfway<kFatal, 147>(setup);
-                    setup.killAt("qdtvbControlProgress");
-                },
-                "147", 2},
-        Failure{"StuckWhileWindingUp",
-                [](Setup& setup) {
-                    failHalfway<kFatal, 147>(setup);
-                    setup.hold("qdtvbTerminateSession");
-                },
-                "147", 2}),
+    testing::Values(Failure{"Recoverable", failHalfway<kRecoverable, 119>, "119", 1},
+                    Failure{"NoNetworkForNow", failHalfway<kRecoverable, 118>, "118", 1},
+                    Failure{"NoNetwork", failHalfway<kFatal, 118>, "118", 2},
+                    Failure{"SessionRefused", [](Setup& setup) { setup.refuse("qdtvbCreateSession", 105); }, "105", 2},
+                    Failure{"InstallRefused", [](Setup& setup) { setup.refuse("qdtvbInstallProduct", 133); }, "133", 2},
+                    Failure{"Killed", [](Setup& setup) { setup.killAt(Setup::step("install", 50)); }, "305", 2},
+                    Failure{"KilledWhileWindingUp",
+                            [](Setup& setup) {
+                                failHalfway<kFatal, 147>(setup);
+                                setup.killAt("qdtvbControlProgress");
+                            },
+                            "147", 2},
+                    Failure{"StuckWhileWindingUp",
+                            [](Setup& setup) {
+                                failHalfway<kFatal, 147>(setup);
+                                setup.hold("qdtvbTerminateSession");
+                            },
+                            "147", 2}),
     [](const auto& failure) { return failure.param.name; });
 
 TEST_F(SetupErrorScenario, AMissingPackageIsARealErrorWithItsSummary) {
@@ -247,8 +246,9 @@ TEST_F(SetupErrorScenario, AListedCodeFailsOverToTheOtherInstaller) {
     const XMLNodePtr moss = catalogue.getNodeForXQuery("//product[@id='MOSS']//platform");
     moss.addCopyOf(kite.getNodeForXQuery(".//languageSet"));
     publishSetupProduct(world().layer.content, {"MOSS", "1.0", "Moss"});
-    world().host.account.setFeature("com.orvane.prevo.zel.v1.apps.qdErrorCodes", true,
-                                    "<error-codes><error-code>113</error-code><error-code>146</error-code></error-codes>");
+    world().host.account.setFeature(
+        "com.orvane.prevo.zel.v1.apps.qdErrorCodes", true,
+        "<error-codes><error-code>113</error-code><error-code>146</error-code></error-codes>");
     setup().report(step("install", 50), kFatal, 146);
     setup().report(step("install", 50), kFatal, 147);
     load();

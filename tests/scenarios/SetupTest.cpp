@@ -173,7 +173,7 @@ protected:
 TEST_F(SetupReplacementScenario, AsksInstallsRemovesTheOldVersionAndRepairs) {
     replace();
     EXPECT_THAT(requests(), testing::UnorderedElementsAre(
-                                "qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit",  //
+                                "qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit",    //
                                 "qdtvbCreateSession", "qdtvbUnInstallProduct", "qdtvbTerminateSession", "Quit",  //
                                 "qdtvbCreateSession", "qdtvbRepairProduct", "qdtvbTerminateSession", "Quit"));
     const Entry removal = lastRequest("qdtvbUnInstallProduct");
@@ -183,7 +183,8 @@ TEST_F(SetupReplacementScenario, AsksInstallsRemovesTheOldVersionAndRepairs) {
 
     // Half of the installation is half of 85, and half of the removal is half of the remaining 15.
     for (const char* percent : {"42", "85", "92"}) {
-        EXPECT_GT(transcript().count(Match("UpdateUI").with("//object[context='REEF_2.0']/progress", percent)), 0) << percent;
+        EXPECT_GT(transcript().count(Match("UpdateUI").with("//object[context='REEF_2.0']/progress", percent)), 0)
+            << percent;
     }
     EXPECT_THAT(eventsOf("REEF"), ElementsAre("Install-Start", "Uninstall-Start", "Uninstall", "Install"));
     EXPECT_TRUE(isOnMachine(kNewReef));
@@ -229,9 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
         LateMishap{"TerminateRefused", [](Setup& setup) { setup.refuse("qdtvbTerminateSession", 106); }, true},
         LateMishap{"KilledInRemoval", [](Setup& setup) { setup.killAt(Setup::step("uninstall", 50)); }, true},
         LateMishap{"RemovalFails",
-                   [](Setup& setup) { setup.report(Setup::step("uninstall", 50), QDProgressType::FatalError, 135); }, true},
+                   [](Setup& setup) { setup.report(Setup::step("uninstall", 50), QDProgressType::FatalError, 135); },
+                   true},
         LateMishap{"RepairRefused", [](Setup& setup) { setup.refuse("qdtvbRepairProduct", 106); }, false},
-        LateMishap{"RepairEnded", [](Setup& setup) { setup.report(Setup::step("repair", 50), QDProgressType::Ended); }, false},
+        LateMishap{"RepairEnded", [](Setup& setup) { setup.report(Setup::step("repair", 50), QDProgressType::Ended); },
+                   false},
         LateMishap{"KilledInRepair", [](Setup& setup) { setup.killAt(Setup::step("repair", 50)); }, false}),
     [](const auto& mishap) { return mishap.param.name; });
 

@@ -10,7 +10,10 @@ namespace sandbox {
 
 /// A parameter of an analytics event; empty when it is absent.
 inline std::string eventParam(const Message& event, const std::string& name) {
-    return event.document().getNodeForXQuery("/event/eventParamData").childWithAttribute("eventParam", "name", name).text();
+    return event.document()
+        .getNodeForXQuery("/event/eventParamData")
+        .childWithAttribute("eventParam", "name", name)
+        .text();
 }
 
 inline Match zvnEvent(const std::string& eventCode) {
@@ -40,11 +43,13 @@ inline XMLParser payloadOf(const Message& notification) {
 
 /// A desktop notification about the product with this key.
 inline Match desktopNotification(const std::string& subType, const std::string& state, const std::string& key) {
-    return Match("zelm.notifications").with("//sub-type", subType).where(state + " for " + key, [=](const Message& sent) {
-        const XMLParser payload = payloadOf(sent);
-        return sent.text("//state") == state &&
-               (payload.text("//updateContext") == key || payload.text("//@iconId") == key);
-    });
+    return Match("zelm.notifications")
+        .with("//sub-type", subType)
+        .where(state + " for " + key, [=](const Message& sent) {
+            const XMLParser payload = payloadOf(sent);
+            return sent.text("//state") == state &&
+                   (payload.text("//updateContext") == key || payload.text("//@iconId") == key);
+        });
 }
 
 }  // namespace sandbox

@@ -15,7 +15,8 @@ protected:
 
     static bool isOnMachine(const SetupProduct& product) {
         const bool recorded = std::ranges::count(InstalledProducts::versionsOf({product.code}), product.version) > 0;
-        return recorded && std::filesystem::exists(sampleInstallFolder(product.folderName()) + "/" + product.programName());
+        return recorded &&
+               std::filesystem::exists(sampleInstallFolder(product.folderName()) + "/" + product.programName());
     }
 
     /// Appends a version of KITE to the catalogue that will be served, and publishes its package.
@@ -82,7 +83,8 @@ protected:
     /// Expects that every session has ended, and has left neither a process nor a socket.
     void expectAllEnded() {
         container().settle();
-        EXPECT_EQ(transcript().countLogged("to QD_CLOSING_PRODUCT_SESSION_STATE"), transcript().countLogged("from QD_DEFAULT_STATE"));
+        EXPECT_EQ(transcript().countLogged("to QD_CLOSING_PRODUCT_SESSION_STATE"),
+                  transcript().countLogged("from QD_DEFAULT_STATE"));
         EXPECT_TRUE(canQuit());
         EXPECT_TRUE(world().host.services.quitEnabled);
         EXPECT_TRUE(world().host.services.signOutEnabled);

@@ -30,7 +30,8 @@ protected:
         if (sent(channel).size() == before) return {};
 
         std::vector<std::string> params;
-        for (const XMLNodePtr& param : XMLParser::fromString(sent(channel).back()).getNodeListForXQuery("//eventParam")) {
+        for (const XMLNodePtr& param :
+             XMLParser::fromString(sent(channel).back()).getNodeListForXQuery("//eventParam")) {
             params.push_back(param.attribute("name") + "=" + param.text());
         }
         return StringUtils::join(params, " ");
@@ -61,9 +62,13 @@ TEST_F(Analytics, EachZvnEventHasItsOwnParametersInOrder) {
                      "ZELM_Install_Upgrade_BtnClickTime=0 ZELM_APPS_DL_Cancel_QueueLst_Count=1 "
                      "ZELM_APPS_DL_Cancel_QueueLst=KITE_1.0 ZELM_installorupdate_progress=10 ZELM_qdProgress=25 "
                      "ZELM_KOVAR_BUILD_PVALUE=QD"},
-        {{.eventCode = "ZELM_APPS_UPDATE_FAIL", .errorType = "DownloadError", .errorCode = "7", .productSession = session},
-         ofSession + "ZELM_IsUpdateAfterInstall=No Error_Type=DownloadError Error_Code=7 ZELM_Failure_Scenario=Download "
-                     "ZELM_qdProgress=25 ZELM_KOVAR_BUILD_PVALUE=QD Error_Subcode_Details=disk"},
+        {{.eventCode = "ZELM_APPS_UPDATE_FAIL",
+          .errorType = "DownloadError",
+          .errorCode = "7",
+          .productSession = session},
+         ofSession +
+             "ZELM_IsUpdateAfterInstall=No Error_Type=DownloadError Error_Code=7 ZELM_Failure_Scenario=Download "
+             "ZELM_qdProgress=25 ZELM_KOVAR_BUILD_PVALUE=QD Error_Subcode_Details=disk"},
         {{.eventCode = "ZELM_TARNWICK_FILTER", .filter = "Media", .filterOrigin = "Menu", .productData = product},
          "DL_Init=ZELM " + ofProduct + "ZELM_TARNWICK_FILTER_PVALUE=Media ZELM_TARNWICK_FILTER_ORIGIN_PVALUE=Menu"},
         {{.eventCode = "ZELM_APPS_INSTALL_UPDATE_PREFUPGRET"}, "DL_Init= ZELM_Pref_Upg_Ret=Upgrade"},
@@ -83,8 +88,11 @@ TEST_F(Analytics, TheIngestChannelTakesOnlyTheEventsThatItHasWordsFor) {
          "event.workflow=Apps:PII event.type=click event.subtype=back event.context_guid=K " + content},
         {{.eventCode = "ZELM_DL_50_PERCENT", .productSession = session},
          "event.workflow=Apps:App event.type=download event.context_guid=K content.id=KITE event.value=50% "
-         "content.name=KITE" + consumer},
-        {{.eventCode = "ZELM_QD_PACKAGE_DL_END", .productData = product, .params = {{"ZELM_QD_PACKAGE_ID_PVALUE", "P"}}},
+         "content.name=KITE" +
+             consumer},
+        {{.eventCode = "ZELM_QD_PACKAGE_DL_END",
+          .productData = product,
+          .params = {{"ZELM_QD_PACKAGE_ID_PVALUE", "P"}}},
          "event.workflow=Apps:App event.type=download-package event.subtype=end event.context_guid= " + content +
              consumer + " event.value=P"},
         {{.eventCode = "ZELM_LAUNCHAPP", .launchSource = "AutoLaunch", .productData = product},

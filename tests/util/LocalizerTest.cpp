@@ -21,7 +21,8 @@ protected:
 
         const XMLNodePtr reply = XMLParser::withRoot("localizedData").getRootNode();
         for (const std::string& key : requests.back()) {
-            if (dictionary.contains(key)) reply.addChildToNode("data", dictionary[key]).addAttributeToNode("toLocalize", key);
+            if (dictionary.contains(key))
+                reply.addChildToNode("data", dictionary[key]).addAttributeToNode("toLocalize", key);
         }
         return reply.getXMLStringOfNode();
     }

@@ -55,7 +55,7 @@ bool Conversation::readSupervision() {
             const XMLNodePtr fault = XMLParser::fromString(packet->text).getRootNode();
             takeAnswer(packet->packetTag,
                        Outcome{static_cast<ProgressType>(StringUtils::stringToInt(fault.childText("progressType"))),
-                             StringUtils::stringToInt(fault.childText("errorCode")), fault.childText("details")});
+                               StringUtils::stringToInt(fault.childText("errorCode")), fault.childText("details")});
             return true;
         }
         case Signal::Say: send(packet->text); return true;
@@ -133,7 +133,8 @@ void Conversation::step(std::optional<Outcome> fault) {
             fault = Outcome{ProgressType::FatalError, static_cast<int>(error)};
         }
     }
-    const Outcome outcome = fault.value_or(Outcome{operation_->isDone() ? ProgressType::Complete : ProgressType::Progress});
+    const Outcome outcome =
+        fault.value_or(Outcome{operation_->isDone() ? ProgressType::Complete : ProgressType::Progress});
     reportProgress(outcome);
     if (outcome.progressType == ProgressType::Progress) {
         askToStep();

@@ -33,7 +33,8 @@ bool isRecorded(const ProductId& id) {
 
 bool isUpToDate(const InstalledProduct& product) {
     const ProductId& id = product.id;
-    return isRecorded(id) && TVBDBInterface().getProductBuildVersion(id.code, id.version, id.platform) == product.buildVersion;
+    return isRecorded(id) &&
+           TVBDBInterface().getProductBuildVersion(id.code, id.version, id.platform) == product.buildVersion;
 }
 
 std::string fileIn(const std::string& folder, const ProductId& id) {
@@ -65,7 +66,8 @@ SetupError deploy(const InstalledProduct& product, const std::string& archive) {
     }
     const ProductId& id = product.id;
     for (const std::string& version : InstalledProducts::versionsOf(id)) {
-        if (version != id.version && TVBDBInterface().getProductBaseVersion(id.code, version, id.platform) == product.baseVersion) {
+        if (version != id.version &&
+            TVBDBInterface().getProductBaseVersion(id.code, version, id.platform) == product.baseVersion) {
             forget({id.code, version, id.platform});
         }
     }
@@ -132,9 +134,11 @@ SetupError Operation::installStep(Package& package, int percent) const {
         case kManifestRead: return readManifest(package);
         case kDownloaded:
             package.bytes = download(package.url).value_or("");
-            return okOr(!package.bytes.empty() && FileUtils::writeFile(archive, package.bytes), SetupError::DownloadFailed);
+            return okOr(!package.bytes.empty() && FileUtils::writeFile(archive, package.bytes),
+                        SetupError::DownloadFailed);
         case kVerified:
-            return okOr(unpackArchive(archive, FileUtils::appendPath(workingFolder, "Unpacked")), SetupError::DamagedPackage);
+            return okOr(unpackArchive(archive, FileUtils::appendPath(workingFolder, "Unpacked")),
+                        SetupError::DamagedPackage);
         default: return deploy(package.product, archive);
     }
 }
@@ -146,8 +150,8 @@ SetupError Operation::readManifest(Package& package) const {
     const XMLNodePtr manifest = XMLParser::fromString(download(url).value_or("")).getRootNode();
 
     const std::string location = request_.childText("InstallDir");
-    const auto folder =
-        FileUtils::appendCheckedName(location.empty() ? defaultInstallLocation() : location, manifest.childText("folder"));
+    const auto folder = FileUtils::appendCheckedName(location.empty() ? defaultInstallLocation() : location,
+                                                     manifest.childText("folder"));
     if (!folder) return SetupError::DownloadFailed;
 
     // An update names no language, and a product that serves every language is given them all.

@@ -17,7 +17,8 @@ constexpr int kConnectTries = 5000;
 platform::Pipe connect(const std::string& name) {
     platform::Pipe pipe;
     const auto connected = [&] { return static_cast<bool>(pipe = platform::Pipe::connect(name)); };
-    if (!pollUntil(connected, kConnectInterval, kConnectTries)) throw std::runtime_error("Nobody offers the pipe " + name);
+    if (!pollUntil(connected, kConnectInterval, kConnectTries))
+        throw std::runtime_error("Nobody offers the pipe " + name);
     return pipe;
 }
 

@@ -20,7 +20,11 @@ std::string response(std::string_view question, bool answer) {
 }
 
 std::string productInfoFailure(std::string_view reason) {
-    return XMLParser::withRoot("output").getRootNode().add("status", "failed").add("reason", reason).getXMLStringOfNode();
+    return XMLParser::withRoot("output")
+        .getRootNode()
+        .add("status", "failed")
+        .add("reason", reason)
+        .getXMLStringOfNode();
 }
 
 std::string productInfo(const std::string& code, const std::vector<AppInfoEntry>& entries) {

@@ -122,7 +122,8 @@ void dismissUnsupportedSystemBanner(const UserAction& /*click*/) {
 void recordUpdateAllChoice(const std::string& requestSource) {
     loadedGlobalPreferences().wasUpdateAllHidden = getUpdateAllBannerData();
     savePreferencesOrRaiseError();
-    sendAnalytics({.eventCode = "ZELM_TARNWICK_QMUPDATEALL", .requestSource = requestSource, .updateAllAction = "UpdateAll"});
+    sendAnalytics(
+        {.eventCode = "ZELM_TARNWICK_QMUPDATEALL", .requestSource = requestSource, .updateAllAction = "UpdateAll"});
 }
 
 void updateAllCurrentVersions(const UserAction& /*click*/) {

@@ -204,7 +204,8 @@ constexpr BuiltInString kBuiltInStrings[]{
     {"AllApps/LinkText=View all apps"},
     {"Open=Open"},
     {"AppNotApplicableDialogTitle=This app is not compatible with your computer", Use::RequestOnly},
-    {"AppNotApplicableDialogBody=You must upgrade/update your system to install {|}{0}{|}. Please check the following:<br><br>{1}", Use::RequestOnly},
+    {"AppNotApplicableDialogBody=You must upgrade/update your system to install {|}{0}{|}. Please check the following:<br><br>{1}",
+     Use::RequestOnly},
     {"AppNotApplicableDialogLearnMore={|}Learn More{|} about system requirements", Use::RequestOnly},
     {"AppNotApplicableDialogButton=OK", Use::RequestOnly},
     {"CheckWhyUnavailable=Not Compatible"},
@@ -236,24 +237,32 @@ constexpr BuiltInString kBuiltInStrings[]{
     {"VarnelBanner/ActionButton=Search", Use::TableOnly},
     {"AutoUpdate/PreferenceTitle=Auto-update", Use::TableOnly},
     {"AutoUpdate/PreferenceEnable=Enable auto-update", Use::TableOnly},
-    {"AutoUpdate/PreferenceDescription=Select apps to enable auto-update when an update is available. To learn more about auto-update {|}click here{|}.", Use::TableOnly},
+    {"AutoUpdate/PreferenceDescription=Select apps to enable auto-update when an update is available. To learn more about auto-update {|}click here{|}.",
+     Use::TableOnly},
     {"AutoUpdate/PreferenceSelectAll=Select all", Use::TableOnly},
     {"AutoUpdate/PreferenceApp=APP", Use::TableOnly},
     {"AutoUpdate/PreferenceAppAutoUpdate=AUTO<br>UPDATE", Use::TableOnly},
     {"AutoUpdate/PreferenceAppKeepPrefs=KEEP<br>PREFERENCES", Use::TableOnly},
     {"AutoUpdate/PreferenceAppRemoveOld=REMOVE<br>PREV VERSION", Use::TableOnly},
     {"AutoUpdate/DialogTitle=Keep your apps up to date", Use::TableOnly},
-    {"AutoUpdate/DialogBody=The Orvane Quillmere App can now keep your apps up-to-date automatically. You must first enable this feature then tell us which applications to include in the auto-update process. To learn more {|}click here{|}.", Use::TableOnly},
+    {"AutoUpdate/DialogBody=The Orvane Quillmere App can now keep your apps up-to-date automatically. You must first enable this feature then tell us which applications to include in the auto-update process. To learn more {|}click here{|}.",
+     Use::TableOnly},
     {"AutoUpdate/KBArticleLink=https://www.orvane.example/support/auto-update", Use::TableOnly},
     {"AutoUpdate/DialogCheckBox=Enable auto-update", Use::TableOnly},
 };
 
 }  // namespace
 
-std::string_view BuiltInString::name() const { return text.substr(0, text.find_first_of(" =")); }
+std::string_view BuiltInString::name() const {
+    return text.substr(0, text.find_first_of(" ="));
+}
 
-std::string BuiltInString::entryText() const { return std::string(prefixed ? kLocalizationKeyPrefix : "").append(text); }
+std::string BuiltInString::entryText() const {
+    return std::string(prefixed ? kLocalizationKeyPrefix : "").append(text);
+}
 
-std::span<const BuiltInString> builtInStrings() { return kBuiltInStrings; }
+std::span<const BuiltInString> builtInStrings() {
+    return kBuiltInStrings;
+}
 
 }  // namespace orvane::Pellworth

@@ -15,7 +15,8 @@ StringMap preloadLocalizedStrings(const LocalizationService& service) {
         if (string.use != Use::TableOnly) entries.push_back(string.entryText());
     }
     StringMap answers;
-    for (const XMLNodePtr& answer : service.localizeAll(entries)) answers[answer.attribute("toLocalize")] = answer.text();
+    for (const XMLNodePtr& answer : service.localizeAll(entries))
+        answers[answer.attribute("toLocalize")] = answer.text();
     return answers;
 }
 

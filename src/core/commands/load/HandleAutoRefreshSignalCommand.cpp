@@ -31,8 +31,8 @@ void refreshIfDue() {
     const std::int64_t elapsed = std::time(nullptr) - data.lastRefreshTime;
     // A clock that was set far back must not put the refresh off for as long.
     if (std::abs(elapsed) <= data.refreshIntervalSeconds) {
-        return log.trace("Ignoring auto refresh signal since seconds passed is less (%d) than the threshold: %d", elapsed,
-                         data.refreshIntervalSeconds);
+        return log.trace("Ignoring auto refresh signal since seconds passed is less (%d) than the threshold: %d",
+                         elapsed, data.refreshIntervalSeconds);
     }
     data.setRefreshTrigger(RefreshTrigger::Periodic);
     data.resetPending = true;

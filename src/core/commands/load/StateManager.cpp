@@ -40,9 +40,15 @@ enum class Handler {
 using Next = std::optional<GlobalState>;
 constexpr Next kEnd;
 
-bool isUpdatesRefresh() { return globalSession().isRefreshingUpdates(); }
-bool isProductInstallMode() { return commandLine().launchMode() == LaunchMode::JuvProductInstall; }
-bool isProductInstallLoad() { return isProductInstallMode() && !isUpdatesRefresh(); }
+bool isUpdatesRefresh() {
+    return globalSession().isRefreshingUpdates();
+}
+bool isProductInstallMode() {
+    return commandLine().launchMode() == LaunchMode::JuvProductInstall;
+}
+bool isProductInstallLoad() {
+    return isProductInstallMode() && !isUpdatesRefresh();
+}
 
 /// Has the current state's work done. False when that work has taken the walk elsewhere, by an answer that came at
 /// once or by an error that ended a refresh: the caller's run is then over.
@@ -53,7 +59,9 @@ bool act() {
 }
 
 /// As act(), and also false when an error has stopped the walk.
-bool actUnlessStopped() { return act() && globalSession().continueWorkflow; }
+bool actUnlessStopped() {
+    return act() && globalSession().continueWorkflow;
+}
 
 /// Starts work whose event will continue the walk.
 Next actAndWait() {
@@ -126,13 +134,15 @@ Next fetchProducts() {
 Next parseUpdates() {
     log.trace("parsing updates info");
     if (!actUnlessStopped()) return kEnd;
-    return isUpdatesRefresh() ? reenter(RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_STATE) : actAndWaitIn(PRE_FETCH_USER_CONTEXT);
+    return isUpdatesRefresh() ? reenter(RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_STATE)
+                              : actAndWaitIn(PRE_FETCH_USER_CONTEXT);
 }
 
 Next resolveInstallLanguages() {
     if (!actUnlessStopped()) return kEnd;
     if (isUpdatesRefresh()) return reenter(SHOW_ALL_PRODUCTS_INFO_STATE);
-    return isProductInstallMode() ? reenter(PROCESS_AUTO_INSTALL_AND_UPDATES) : actAndWaitIn(DOWNLOAD_QD_UPDATE_DESCRIPTIONS);
+    return isProductInstallMode() ? reenter(PROCESS_AUTO_INSTALL_AND_UPDATES)
+                                  : actAndWaitIn(DOWNLOAD_QD_UPDATE_DESCRIPTIONS);
 }
 
 Next endLoading() {
@@ -177,15 +187,12 @@ Next runState(GlobalState state) {
         case REFRESH_BANNER_STATE: return act() ? CHECK_FOR_NEW_VERSION_STATE : kEnd;
         case CHECK_FOR_NEW_VERSION_STATE:
             // No self-update check here: its result leads back to the icons, and so here again.
-            return reenter(isUpdatesRefresh() ? FETCH_ALL_UPDATES_INFORMATION_STATE : FETCH_ALL_PRODUCTS_INFORMATION_STATE);
+            return reenter(isUpdatesRefresh() ? FETCH_ALL_UPDATES_INFORMATION_STATE
+                                              : FETCH_ALL_PRODUCTS_INFORMATION_STATE);
         case FETCH_ALL_PRODUCTS_INFORMATION_STATE: return fetchProducts();
-        case FETCH_ALL_UPDATES_INFORMATION_STATE:
-            log.trace("fetching updates info");
-            return actAndWait();
+        case FETCH_ALL_UPDATES_INFORMATION_STATE: log.trace("fetching updates info"); return actAndWait();
         case PARSE_ALL_UPDATES_INFORMATION_STATE: return parseUpdates();
-        case PRE_FETCH_USER_CONTEXT:
-            log.trace("fetching context info");
-            return actAndWait();
+        case PRE_FETCH_USER_CONTEXT: log.trace("fetching context info"); return actAndWait();
         case RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_STATE: return resolveInstallLanguages();
         case SHOW_ALL_PRODUCTS_INFO_STATE: return actUnlessStopped() ? ADD_CHANNELS_IN_UPDATER_PREFS : kEnd;
         case ADD_CHANNELS_IN_UPDATER_PREFS: return act() ? PROCESS_AUTO_INSTALL_AND_UPDATES : kEnd;
@@ -241,7 +248,9 @@ void onUpdatesFetched() {
     reenter(PARSE_ALL_UPDATES_INFORMATION_STATE);
 }
 
-void onUserContextPrefetched() { reenter(RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_STATE); }
+void onUserContextPrefetched() {
+    reenter(RESOLVE_ALL_PRODUCTS_INSTALL_LANGUAGE_STATE);
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@ constexpr Logger log{"SessionJobQueueCmds"};
 
 enum class Handler { Add, Remove, Complete };
 
-SessionJobQueue& queueOf(QueueType type) { return globalSession().sessionData.jobQueues[type]; }
+SessionJobQueue& queueOf(QueueType type) {
+    return globalSession().sessionData.jobQueues[type];
+}
 
 /// The job's command runs inside this call, and may change or destroy the queue.
 void startNextJob(SessionJobQueue& queue) {
