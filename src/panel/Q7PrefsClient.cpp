@@ -50,11 +50,12 @@ bool Q7PrefsClient::loadLocalConfig() {
     return true;
 }
 
-std::string Q7PrefsClient::getConfigValue(const std::string& namespaceName, const std::string& key) const {
+std::string Q7PrefsClient::getConfigValue(const std::string& namespaceName, const std::string& key,
+                                          const std::string& fallback) const {
     const auto section = configuration_.find(namespaceName);
-    if (section == configuration_.end()) return {};
+    if (section == configuration_.end()) return fallback;
     const auto setting = section->second.find(key);
-    return setting == section->second.end() ? "" : setting->second;
+    return setting == section->second.end() ? fallback : setting->second;
 }
 
 std::string Q7PrefsClient::applyHostRedirections(const std::string& url) const {

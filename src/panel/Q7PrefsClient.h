@@ -24,8 +24,9 @@ public:
 
     /// False when the store names no file, or the file does not load.
     bool loadLocalConfig();
-    /// Empty when the configuration has no such setting.
-    std::string getConfigValue(const std::string& namespaceName, const std::string& key) const;
+    /// `fallback` when the configuration has no such setting.
+    std::string getConfigValue(const std::string& namespaceName, const std::string& key,
+                               const std::string& fallback = {}) const;
     /// Applies the redirection of the address without its query, else that of its scheme and host, else of its host.
     std::string applyHostRedirections(const std::string& url) const;
 

@@ -140,6 +140,21 @@ TEST_F(SetupScenario, OperationsTakeTurnsAndACancelLeavesNothing) {
     expectAllEnded();
 }
 
+TEST_F(SetupScenario, ARunThatLosesTheProxyDialogToAnotherCanBeRetried) {
+    addToCatalogue(kRope);
+    load();
+    setup().report(step("install", 25), QDProgressType::RecoverableError, 124, {}, /*times=*/2);
+    click("KITE", "download");
+    click("ROPE", "download");
+    EXPECT_EQ(modeOf("KITE"), "error");
+
+    container().post({"proxyInputCancelled"});
+    click("KITE", "retry");
+    expectAllEnded();
+    EXPECT_TRUE(isOnMachine(kKite));
+    EXPECT_FALSE(isOnMachine(kRope));
+}
+
 TEST_F(SetupScenario, APeerCannotSpeakForAnotherSession) {
     load();
     Gate& installing = setup().hold(step("install", 50));

@@ -1,3 +1,4 @@
+#include "catalog/product/ProdErrorMode.h"
 #include "install/Notifications.h"
 #include "sessions/SessionRecords.h"
 #include "sessions/SingleProductSession.h"
@@ -123,6 +124,31 @@ TEST_F(SessionCommands, AnUnknownInstallerTypeGivesTheLockBackAndFails) {
     sendNotification(kDeploymentLockAcquired, output(""));
     EXPECT_THAT(heard, ElementsAre(kReleaseDeploymentLock.text));
     EXPECT_EQ(session->runStatus, RunStatus::Failed);
+}
+
+TEST_F(SessionCommands, AnUninstallationOfAnUnknownInstallerTypeEnds) {
+    const auto session = runningSession(SHOW_PII_STATE, InstallerType::None);
+    session->setState(ProductSessionWorkflow::WORKFLOW_UNINSTALL, SHOW_PII_STATE, RunStatus::Running);
+    session->setUninstallState(UninstallState::SHOW_UNINSTALL_PREFERENCES_DIALOG);
+    listenTo(kCloseWQDSession);
+
+    sendNotification(kExecuteProductUninstallWorkflow, *session);
+    EXPECT_THAT(heard, ElementsAre(kCloseWQDSession.text));
+}
+
+TEST_F(SessionCommands, TheTitleOfAnErrorDependsOnWhatFailed) {
+    const std::pair<NotificationName<std::string>, const char*> cases[]{
+        {kProductDownloadError, "InstallErrors/installFailed"},
+        {kHandleError, "InstallErrors/installFailed"},
+        {kExtractionError, "ErrorInstallationFailed"},
+        {kProductInstallErrorHandle, "ErrorInstallationFailed"},
+    };
+    for (const auto& [notification, title] : cases) {
+        const auto session = runningSession(FILE_DOWNLOADING_STATE);
+        sendNotification(notification, output(""));
+        EXPECT_EQ(dynamic_cast<const ProdErrorMode&>(*session->productData->viewMode).error.errTitle, title)
+            << notification.text;
+    }
 }
 
 TEST_F(SessionCommands, AFailedRemovalOfPayloadsLetsTheUserQuitAgain) {

@@ -47,6 +47,8 @@ TEST_F(ProductSession, AssetsLieOnTheDownloadHostAndUnpackBesideThemselves) {
     EXPECT_EQ(job.childText("SessionKey"), "{key}");
     EXPECT_EQ(job.childText("filePath"), root + "/media.tar.gz");
     EXPECT_EQ(job.childText("outputPath"), root + "/media.tar");
+    EXPECT_EQ(asset->assetFile->getLaunchDeploymentWorkflowArgs()->getRootNode().childText("mediaPath"),
+              root + "/media.tar");
 }
 
 TEST_F(ProductSession, RefusesAssetNamesThatLeaveItsFolder) {

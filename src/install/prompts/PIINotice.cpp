@@ -36,8 +36,10 @@ constexpr std::array kRegions{Region{"ca", "ca_fr"}, Region{"ae", "mena_en"}, Re
 
 std::string learnMoreUrl() {
     const auto& localConfig = globalData().localConfigClient;
-    const std::string configured = localConfig ? localConfig->getConfigValue("zelm.container", "piiLearnMoreURL") : "";
-    return (configured.empty() ? kDefaultLearnMoreUrl : configured) + getRegionUrlSuffix(globalSession().getLocale());
+    const std::string page =
+        localConfig ? localConfig->getConfigValue("zelm.container", "piiLearnMoreURL", kDefaultLearnMoreUrl)
+                    : kDefaultLearnMoreUrl;
+    return page + getRegionUrlSuffix(globalSession().getLocale());
 }
 
 void reportNotice(SingleProductSession& session, const char* step) {
@@ -62,7 +64,7 @@ void showPII(SingleProductSession& session) {
     popup->session = session.shared();
     popup->primaryButton = makeButton("Continue", PopupButtonKind::Continue, {kPIIScreenContinued, session});
     popup->secondaryButton = makeButton("Back", PopupButtonKind::Back, {kPIIScreenCancel, session});
-    popup->hyperlinks = {makeLink("Learnmore", learnMoreUrl())};
+    if (const std::string page = learnMoreUrl(); !page.empty()) popup->hyperlinks = {makeLink("Learnmore", page)};
     sendNotification(kShowPopupDialog, *popup);
     reportNotice(session, "SHOW_DIALOG");
 }

@@ -18,6 +18,11 @@ std::optional<WqdArgs> BaseDownloadAssetFile::getPostDownloadActionArgs() const 
     return std::nullopt;
 }
 
+std::optional<WqdArgs> BaseDownloadAssetFile::getLaunchDeploymentWorkflowArgs() const {
+    if (!getPostDownloadActionArgs()) return std::nullopt;
+    return postDownloadAction(file, "launchDeploymentWorkflow").add("mediaPath", extractedPath);
+}
+
 WqdArgs BaseDownloadAssetFile::getFetchMediaInformationArgs() const {
     return WqdArgs::job(file.sessionKey(), "fetchMediaInformation").add("mediaPath", extractedPath);
 }

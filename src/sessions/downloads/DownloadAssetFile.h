@@ -23,6 +23,8 @@ public:
 
     /// The job that unpacks the file; none for an unknown asset type.
     virtual std::optional<WqdArgs> getPostDownloadActionArgs() const;
+    /// The job that hands the unpacked media to its own installer; none for a file that is not unpacked.
+    std::optional<WqdArgs> getLaunchDeploymentWorkflowArgs() const;
     WqdArgs getFetchMediaInformationArgs() const;
     WqdArgs getAbortInstallationArgs() const;
 

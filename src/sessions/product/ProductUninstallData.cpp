@@ -36,7 +36,7 @@ void ProductUninstallData::generateDeploymentFiles(bool keepPreferences) {
     cursor_ = 0;
 }
 
-void ProductUninstallData::generateProxyDeploymentFile(const std::string& proxyXmlPath) {
+void ProductUninstallData::generateUninstallDeploymentXml(const std::string& proxyXmlPath) {
     DeploymentDocument document;
     document.addProxyFile(proxyXmlPath, proxyXmlPath);
     document.addPayload(std::nullopt, kRemove);

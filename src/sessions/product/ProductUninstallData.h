@@ -17,7 +17,7 @@ public:
     /// Adds one document for each media group and starts from the first.
     void generateDeploymentFiles(bool keepPreferences);
     /// Replaces everything by the one document that points the installer at the product's proxy file.
-    void generateProxyDeploymentFile(const std::string& proxyXmlPath);
+    void generateUninstallDeploymentXml(const std::string& proxyXmlPath);
 
     int documentCount() const { return static_cast<int>(documents_.size()); }
     /// How many have been handed out, the running one included.

@@ -19,10 +19,14 @@ std::shared_ptr<PopupRequestVo> makePrompt(PopupType type, std::string title, st
 std::shared_ptr<PopupRequestVo> makePrompt(const ProductSessionData& product, PopupType type, std::string title,
                                            std::string body) {
     auto popup = makePrompt(type, std::move(title), std::move(body));
-    popup->origin = product.source;
-    popup->qorCode = product.definition->code;
-    popup->version = product.definition->version;
+    nameProduct(*popup, product);
     return popup;
+}
+
+void nameProduct(PopupRequestVo& popup, const ProductSessionData& product) {
+    popup.origin = product.source;
+    popup.qorCode = product.definition->code;
+    popup.version = product.definition->version;
 }
 
 PopupButton makeButton(std::string_view labelKey, PopupButtonKind kind, DeferredNotification notification) {

@@ -34,6 +34,13 @@ void reportMediaCorrupt(SingleProductSession& session) {
     raiseSessionError(session, SessionErrorType::kMediaCorrupt);
 }
 
+/// Reads the media's payloads; false when it cannot.
+bool checkInstallerMedia(WBInstallerMedia& media) {
+    const MediaResult result = media.fetchPayloads();
+    if (result != MediaResult::Success) log.error("Got %d from WBInstallerMedia", result);
+    return result == MediaResult::Success;
+}
+
 /// Those of the codes that are installed, without the product's own.
 Codes findInstalledConflictingPayloads(Codes codes, const std::set<std::string>& installed,
                                        const LocalizedProduct& languageSet) {
@@ -140,10 +147,7 @@ void parseMediaInformation(SingleProductSession& session) {
     SystemInfo system;
     system.readFromXml(globalData().systemInfo.replyXml);
     WBInstallerMedia media(file.mediaPayloadPath, MediaOptions{}, std::move(system));
-    if (const MediaResult result = media.fetchPayloads(); result != MediaResult::Success) {
-        log.error("Got %d from WBInstallerMedia", result);
-        return rejectMedia(session, SessionErrorType::kMediaCorrupt);
-    }
+    if (!checkInstallerMedia(media)) return rejectMedia(session, SessionErrorType::kMediaCorrupt);
     if (!checkConflictingPayloads(media, session)) return rejectMedia(session, SessionErrorType::kBetaVersionInstalled);
 
     file.deployArgs = WBInstallerMedia::buildDeployArgs({}, /*quote=*/globalData().systemInfo.isWindows);

@@ -1,6 +1,7 @@
 // How a run is cancelled in each state.
 
 #include "install/commands/qd/QDMachine.h"
+#include "sessions/SessionAnalytics.h"
 #include "sessions/Withdrawal.h"
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "ui/analytics/AnalyticsEventVo.h"
@@ -67,7 +68,7 @@ void cancelSilently(SingleProductSession& session) {
 void cancelProductOperation(SingleProductSession& session) {
     const QDSessionState state = session.qdState();
     if (const char* source = uninstallCancelSource(state); source != nullptr && isUninstall(session)) {
-        reportEvent(session, "ZELM_APPS_UNINSTALL_CANCEL", {{"ZELM_APPS_UNINSTALL_CANCEL_SOURCE_PVALUE", source}});
+        sendUninstallCancelAnalytics(session, source);
     }
     if (state < QD_INITIALIZE_SETUP) return resumeIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
 

@@ -2,10 +2,11 @@
 
 #include "catalog/container/ProductsContainer.h"
 #include "install/commands/qd/QDMachine.h"
+#include "sessions/SessionAnalytics.h"
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "sessions/conflicts/ConflictingProcessPopup.h"
 #include "ui/Notifications.h"
-#include "ui/analytics/AnalyticsEventVo.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupRequestVo.h"
 
 namespace orvane::Pellworth::qd {
@@ -29,31 +30,23 @@ void showConflictingProcessWarning(SingleProductSession& session) {
     sendNotification(kCheckForConflictingProcess, session.requestContext);
 }
 
-void showConflictingProcessPopup(SingleProductSession& session, const BaseErrorVo& error,
-                                 const std::vector<std::string>& processes) {
-    const ProductSessionData& product = *session.productData;
+void getConflictingProcessPopup(SingleProductSession& session, const BaseErrorVo& error,
+                                const std::vector<std::string>& processes) {
     const auto popup = makeConflictingProcessPopup({.title = conflictDialogTitle(session),
                                                     .names = processes,
                                                     .onContinue = {kRetryQDProductConflictingError, session},
                                                     .onCancel = {kCancelQDProductConflictingError, session}});
-    // This dialog alone has Cancel in the second place.
+    // Unlike the dialog of the check, this one has its cancel in second place.
     std::swap(popup->secondaryButton, popup->tertiaryButton);
     popup->error = error;
-    popup->qorCode = product.definition->code;
-    popup->version = product.definition->version;
-    popup->origin = product.source;
+    nameProduct(*popup, *session.productData);
     session.conflictingProcessNames = popup->bodyData;
     sendNotification(kShowPopupDialog, *popup);
 }
 
 void answerConflictPopup(SingleProductSession& session, const char* action,
                          NotificationName<SingleProductSession> followUp) {
-    sendAnalytics(
-        {.eventCode = "ZELM_TARNWICK_CONFLICTINGPROCESS_DIALOG",
-         .eventSubCode = operationName(session.workflowType),
-         .conflictingProcessDialogAction = action,
-         .productSession = session.shared(),
-         .params = {{"ZELM_TARNWICK_CONFLICTINGPROCESS_DIALOG_PROCESSNAME_PVALUE", session.conflictingProcessNames}}});
+    sendConflictingProcessDialogAnalytics(session, action);
     sendNotification(followUp, session);
 }
 

@@ -10,6 +10,7 @@
 #include "install/setup/SetupErrorTexts.h"
 #include "installer/QDTVBInterfaceHelper.h"
 #include "panel/StatusMessages.h"
+#include "sessions/SessionAnalytics.h"
 #include "ui/ProxyDialogueVo.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 #include "ui/errors/BaseErrorVo.h"
@@ -58,11 +59,18 @@ bool isFailOverErrorCode(const SingleProductSession& session, int code) {
                                [code](const std::string& listed) { return StringUtils::stringToInt(listed) == code; });
 }
 
-/// Asks for the credentials of the proxy; the answer retries or cancels the run.
-void registerErrorDialogActions(SingleProductSession& session) {
+/// Asks for the credentials of the proxy; the answer retries or cancels the run. A run that loses the dialog to another
+/// shows its error after all, so that it can be retried from its row.
+void registerErrorDialogActions(SingleProductSession& session, BaseErrorVo error) {
+    describeSetupError(error, SetupCode::kProxyAuthentication, session.workflowType,
+                       wordingFor(session, session.appUpdate));
+    const auto showError = [waiting = std::weak_ptr(session.shared()), error]() mutable {
+        if (const auto run = waiting.lock()) run->productData->showError(error);
+    };
     raiseProxyDialog({.cancelNotification = {kCancelQDProductOperation, session},
                       .continueNotification = {kHandleQDErrorRetry, session},
-                      .globalError = false});
+                      .globalError = false,
+                      .onDisplaced = showError});
     sendAnalytics({.eventCode = errorEventCode(session.workflowType, /*isResource=*/false, /*endedOperation=*/true),
                    .errorType = "DownloadError",
                    .productSession = session.shared()});
@@ -76,7 +84,7 @@ void handleConflictingProcesses(SingleProductSession& session, const BaseErrorVo
     }
     const std::vector<std::string> processes = message.conflictingProcesses();
     session.lastResult.errorSubCodes = processes.empty() ? "" : StringUtils::join(processes, " ,") + " ";
-    showConflictingProcessPopup(session, error, processes);
+    getConflictingProcessPopup(session, error, processes);
 }
 
 void linkSummary(const SingleProductSession& session, BaseErrorVo& error) {
@@ -105,7 +113,7 @@ std::optional<AnalyticsEventVo> populateErrorDetailsForQDTVBError(SingleProductS
     session.lastResult.errorMessageText = message.details;
 
     if (code == SetupCode::kProxyAuthentication) {
-        registerErrorDialogActions(session);
+        registerErrorDialogActions(session, error);
         return std::nullopt;
     }
     if (code == SetupCode::kConflictingProcesses) {
@@ -134,10 +142,7 @@ AnalyticsEventVo populateErrorDetailsForPanelError(SingleProductSession& session
     session.lastResult.errorMessageText.clear();
     if (code == PanelErrorCode::SetupTerminated) session.setQDState(QD_INITIALIZE_SETUP);
 
-    if (isUninstall(session)) {
-        reportEvent(session, "ZELM_APPS_UNINSTALL_ERROR",
-                    {{"Error_Type", "Uninstallation Error"}, {"Error_Code", ""}, {"Error_Subcode", ""}});
-    }
+    if (isUninstall(session)) sendUninstallErrorAnalytics(session);
     const QDWorkflowType wordedAs = wordingFor(session, session.hasUpdatesAfterInstall());
     describePanelError(error, code, session.workflowType, wordedAs);
     announceError(session, error, wordedAs, std::to_string(session.overallPercent));
@@ -151,7 +156,7 @@ bool populateErrorDetails(SingleProductSession& session, BaseErrorVo& error, con
     std::optional<AnalyticsEventVo> event;
     if (const auto* message = std::get_if<SetupMessage>(&cause)) {
         event = populateErrorDetailsForQDTVBError(session, error, *message);
-        sendPackageErrorAnalytics(session, *message);
+        populateErrorDetailsForQDPackageError(session, *message);
     } else {
         event = populateErrorDetailsForPanelError(session, error, std::get<PanelErrorCode>(cause));
     }

@@ -54,7 +54,7 @@ void sendProgressAnalytics(SingleProductSession& session, const SetupMessage& me
     reportMilestones(session, kInstall, installed, message.installPercent);
 }
 
-void sendPackageErrorAnalytics(SingleProductSession& session, const SetupMessage& message) {
+void populateErrorDetailsForQDPackageError(SingleProductSession& session, const SetupMessage& message) {
     for (const SetupPackage& package : message.packages) {
         const int code = StringUtils::stringToInt(package.errorCodeText);
         if (code == SetupCode::kNone || code == SetupCode::kConflictingProcesses) continue;

@@ -71,7 +71,7 @@ bool hasOwnSessionId(std::string_view handler, const SingleProductSession& sessi
 
 void handleQDTVBProgress(SingleProductSession& session, const SetupMessage& message);
 void sendProgressAnalytics(SingleProductSession& session, const SetupMessage& message);
-void sendPackageErrorAnalytics(SingleProductSession& session, const SetupMessage& message);
+void populateErrorDetailsForQDPackageError(SingleProductSession& session, const SetupMessage& message);
 
 // Errors.cpp and ErrorDetails.cpp
 
@@ -94,8 +94,8 @@ void checkConflictingProcesses(SingleProductSession& session);
 /// Has them checked; the answer runs the machine or cancels the run.
 void showConflictingProcessWarning(SingleProductSession& session);
 /// For the processes that the set-up process met during its work.
-void showConflictingProcessPopup(SingleProductSession& session, const BaseErrorVo& error,
-                                 const std::vector<std::string>& processes);
+void getConflictingProcessPopup(SingleProductSession& session, const BaseErrorVo& error,
+                                const std::vector<std::string>& processes);
 void answerConflictPopup(SingleProductSession& session, const char* action,
                          NotificationName<SingleProductSession> followUp);
 

@@ -10,6 +10,7 @@
 #include "panel/FeatureShortcuts.h"
 #include "panel/ProductWorkflows.h"
 #include "panel/StatusMessages.h"
+#include "sessions/SessionAnalytics.h"
 #include "ui/analytics/AnalyticsEventVo.h"
 #include "util/FileUtils.h"
 
@@ -137,11 +138,7 @@ Next enqueue(SingleProductSession& session) {
     // It runs in the turn of the session that it serves.
     if (isOlderVersionRemoval(session)) return goOnIn(session, QD_CREATE_TVB_SESSION_STATE);
 
-    if (isUninstall(session)) {
-        reportEvent(session, "ZELM_APPS_UNINSTALL_START",
-                    {{"ZELM_APPS_UNINSTALL_PREFERNCES_PVALUE", session.keepAppPreferences ? "Retain" : "Remove"},
-                     {"ZELM_APPS_UNINSTALL_PREFERNCES_SOURCE_PVALUE", "Dialog"}});
-    }
+    if (isUninstall(session)) sendUninstallStartAnalytics(session);
     showQueued(session);
     if (isInstall(session)) product.prepareReferencedProducts(&session, ReferenceSequence::Pre);
     if (!product.updatePending && !product.installedAsReference) sendProductContextToUI(product.key);
@@ -244,18 +241,19 @@ Next noteInstalled(SingleProductSession& session) {
     return goOnIn(session, QD_FINALIZE_PRODUCT_OPERATIONS_STATE);
 }
 
-Next noteUninstalled(SingleProductSession& session) {
+void sendUninstallCompleteAnalytics(SingleProductSession& session) {
     session.productData->justInstalled = false;
     reportEvent(session, "ZELM_APPS_UNINSTALL_END");
     if (!session.appUpdate) session.productData->clearHeaderBar();
     moduleManager().container.enableQuit();
-    return goOnIn(session, QD_TERMINATE_TVB_SESSION_STATE);
 }
 
 Next completeOperation(SingleProductSession& session) {
     session.operationCompleted = true;
     showOperationDone(session);
-    return isUninstall(session) ? noteUninstalled(session) : noteInstalled(session);
+    if (!isUninstall(session)) return noteInstalled(session);
+    sendUninstallCompleteAnalytics(session);
+    return goOnIn(session, QD_TERMINATE_TVB_SESSION_STATE);
 }
 
 Next leaveSetup(SingleProductSession& session) {

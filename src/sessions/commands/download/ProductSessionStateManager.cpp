@@ -307,7 +307,7 @@ void handleUpdatesApplied(const UpdateAfterInstallCompleteVo& result) {
     session->showCompleteView = result.updateFinished;
     session->keepProgressView = result.updateFailed;
     if (session->runStatus != RunStatus::Running || session->isClosing()) return;
-    announceCompletedInstall(*session);
+    notifyQMHomeInstallComplete(*session);
     stopSession(*session);
 }
 

@@ -28,7 +28,6 @@ using enum ProductSessionWorkflow;
 
 constexpr Logger log{"ProductSessionWorkflowManager"};
 
-constexpr int kRemovingOlderVersionsPercent = 70;
 constexpr int kFinalizingPercent = 85;
 constexpr Milliseconds kPauseAfterAbort{10};
 
@@ -154,8 +153,8 @@ void removeOlderVersions(SingleProductSession& session) {
     if (session.olderVersions.empty()) return sendNotification(kOlderVersionUninstallComplete, session);
 
     ProductSessionData& product = *session.productData;
-    product.updateHeaderBar(HeaderBarActivity::Removing, kRemovingOlderVersionsPercent);
-    product.setProgressPercent(kRemovingOlderVersionsPercent, /*cancelEnabled=*/false, /*updateHeader=*/false);
+    product.updateHeaderBar(HeaderBarActivity::Removing, session.removalStartPercent());
+    product.setProgressPercent(session.removalStartPercent(), /*cancelEnabled=*/false, /*updateHeader=*/false);
     session.uninstallNextOlderVersion();
 }
 

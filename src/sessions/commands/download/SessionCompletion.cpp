@@ -81,7 +81,7 @@ void restoreRows(const SingleProductSession& session) {
 
 }  // namespace
 
-void announceCompletedInstall(SingleProductSession& session) {
+void notifyQMHomeInstallComplete(SingleProductSession& session) {
     ProductSessionData& product = *session.productData;
     reportOutcomeToQMHome(product, HomePanelStatus::kCompleted);
     if (session.showCompleteView && !session.keepProgressView) {

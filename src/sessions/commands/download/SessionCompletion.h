@@ -6,7 +6,7 @@ namespace orvane::Pellworth {
 class SingleProductSession;
 
 /// Tells the row, the home panel and the desktop that the product is installed.
-void announceCompletedInstall(SingleProductSession& session);
+void notifyQMHomeInstallComplete(SingleProductSession& session);
 
 /// Settles the product of a run whose native session has closed, finished or not, and takes the run out.
 void removeClosedSession(SingleProductSession& session);

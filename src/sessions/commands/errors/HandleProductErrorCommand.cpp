@@ -11,6 +11,7 @@
 #include "panel/Lookups.h"
 #include "panel/Text.h"
 #include "sessions/ProductsSessionProxy.h"
+#include "sessions/SessionAnalytics.h"
 #include "sessions/SessionErrors.h"
 #include "sessions/SingleProductSession.h"
 #include "sessions/commands/download/SessionSteps.h"
@@ -23,6 +24,7 @@
 #include "ui/errors/ExtractionErrorVo.h"
 #include "ui/errors/GenericFatalErrorVo.h"
 #include "ui/errors/InstallationErrorVo.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupRequestVo.h"
 #include "util/BusinessLock.h"
 #include "util/FileUtils.h"
@@ -62,6 +64,11 @@ std::shared_ptr<SingleProductSession> takeFailedSession(const std::string& error
         log.warn("No error shown. Could not get session from sessionKey.");
     }
     return session;
+}
+
+/// For what fails outside the extraction and the installer, whose errors bring a title of their own.
+const char* installErrorTitle(const SingleProductSession& session) {
+    return session.hasUpdatesAfterInstall() ? "ErrorUpdateFailed" : "InstallErrors/installFailed";
 }
 
 /// For an error after which a retry takes the run up where it stopped.
@@ -121,7 +128,7 @@ void handleDownloadError(const std::string& errorXml) {
 
     DownloadErrorVo error;
     error.initFromErrorXml(errorXml);
-    error.errTitle = failedOperationTitle(session->hasUpdatesAfterInstall());
+    error.errTitle = installErrorTitle(*session);
     switch (error.errCategory) {
         case ErrCategory::AuthProxy: showProxyAuthDialog(*session, error); return session->releaseQueueJob();
         case ErrCategory::AutoRecoverable: return retryAutomatically(*session, error);
@@ -174,11 +181,8 @@ void getConflictingProcessPopup(SingleProductSession& session, const BaseErrorVo
                                                     .names = names,
                                                     .onContinue = {kProductConflictingRetryButtonClicked, session},
                                                     .onCancel = {kProductConflictingCancelClicked, session}});
-    const ProductSessionData& product = *session.productData;
     popup->error = error;
-    popup->origin = product.source;
-    popup->qorCode = product.definition->code;
-    popup->version = product.definition->version;
+    nameProduct(*popup, *session.productData);
 
     session.errorShown = true;
     session.lastResult.errorSubCodes = list;
@@ -257,7 +261,7 @@ void handleErrorNotification(const std::string& errorXml) {
     GenericFatalErrorVo error;
     if (session->isUninstallWorkflow()) {
         if (document.text("//errorType") == SessionErrorType::kAdminPrivilegeFailed) {
-            sendUninstallElevationErrorAnalytics(*session);
+            sendUninstallErrorAnalytics(*session);
         }
         error.initFromErrorXml(errorXml, FatalErrorKind::UninstallErrorType);
         error.errTitle = kUninstallFailedTitle;
@@ -268,7 +272,7 @@ void handleErrorNotification(const std::string& errorXml) {
         const bool isUpdate = session->hasUpdatesAfterInstall();
         error.initFromErrorXml(errorXml,
                                isUpdate ? FatalErrorKind::UpdateInstallErrorType : FatalErrorKind::GlobalErrorType);
-        error.errTitle = failedOperationTitle(isUpdate);
+        error.errTitle = installErrorTitle(*session);
         session->resetSession();
     }
     session->runStatus = RunStatus::Failed;

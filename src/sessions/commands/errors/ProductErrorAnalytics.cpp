@@ -61,19 +61,4 @@ void sendInstallErrorAnalytics(SingleProductSession& session, const Installation
     sendAnalytics(std::move(event));
 }
 
-void sendUninstallElevationErrorAnalytics(SingleProductSession& session) {
-    sendAnalytics({.eventCode = "ZELM_APPS_UNINSTALL_ERROR",
-                   .productSession = session.shared(),
-                   .params = {{"Error_Type", "Uninstallation Error"}, {"Error_Code", ""}, {"Error_Subcode", ""}}});
-}
-
-void sendConflictingProcessDialogAnalytics(SingleProductSession& session, const std::string& action) {
-    sendAnalytics(
-        {.eventCode = "ZELM_TARNWICK_CONFLICTINGPROCESS_DIALOG",
-         .eventSubCode = session.isUninstallWorkflow() ? "Uninstall" : "Install",
-         .conflictingProcessDialogAction = action,
-         .productSession = session.shared(),
-         .params = {{"ZELM_TARNWICK_CONFLICTINGPROCESS_DIALOG_PROCESSNAME_PVALUE", session.conflictingProcessNames}}});
-}
-
 }  // namespace orvane::Pellworth

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// The analytics events of a product session's errors.
 namespace orvane::Pellworth {
 
@@ -13,9 +11,5 @@ void sendDownloadErrorAnalytics(SingleProductSession& session, const BaseErrorVo
 void sendExtractionErrorAnalytics(SingleProductSession& session, const BaseErrorVo& error);
 /// Adds the details that the installer left where the product's proxy file says.
 void sendInstallErrorAnalytics(SingleProductSession& session, const InstallationErrorVo& error);
-void sendUninstallElevationErrorAnalytics(SingleProductSession& session);
-
-/// Reports the answer, "Retry" or "Cancel", to the dialog about processes that stopped the installer.
-void sendConflictingProcessDialogAnalytics(SingleProductSession& session, const std::string& action);
 
 }  // namespace orvane::Pellworth

@@ -4,11 +4,11 @@
 #include "catalog/product/ProductSessionData.h"
 #include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
+#include "sessions/SessionAnalytics.h"
 #include "sessions/SingleProductSession.h"
 #include "sessions/commands/uninstall/UninstallEnd.h"
 #include "sessions/commands/uninstall/UninstallProgress.h"
 #include "sessions/conflicts/ConflictingProcessCheck.h"
-#include "ui/analytics/AnalyticsEventVo.h"
 #include "ui/events/WebLinks.h"
 
 namespace orvane::Pellworth {
@@ -69,19 +69,10 @@ void enqueue(SingleProductSession& session) {
     session.addJobToSessionQueue();
 }
 
-void reportStart(SingleProductSession& session) {
-    AnalyticsEventVo event{.eventCode = "ZELM_APPS_UNINSTALL_START", .productSession = session.shared()};
-    if (session.getInstallerType() == InstallerType::PLOV) {
-        event.params["ZELM_APPS_UNINSTALL_PREFERNCES_PVALUE"] = session.keepAppPreferences ? "Retain" : "Remove";
-        event.params["ZELM_APPS_UNINSTALL_PREFERNCES_SOURCE_PVALUE"] = "Dialog";
-    }
-    sendAnalytics(std::move(event));
-}
-
 void acquireDeploymentLock(SingleProductSession& session) {
     session.setUninstallState(UNINSTALL_ACQUIRE_DEPLOYMENT_LOCK_STATE);
     if (!session.appUpdate) {
-        reportStart(session);
+        sendUninstallStartAnalytics(session);
         session.joinHeaderBarQueue();
     }
     sendNotification(kAcquireDeploymentLock, session);
@@ -105,7 +96,7 @@ void prepareDocuments(SingleProductSession& session) {
     if (session.getInstallerType() == InstallerType::PLOV && !product.isInstalledAsPackageOnly()) {
         collectPayloadsToRemove(session);
     } else {
-        session.uninstallData.generateProxyDeploymentFile(product.getProxyXmlPath());
+        session.uninstallData.generateUninstallDeploymentXml(product.getProxyXmlPath());
     }
     advance(session, START_UNINSTALL);
 }

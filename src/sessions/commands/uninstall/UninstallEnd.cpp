@@ -9,6 +9,7 @@
 #include "panel/ProductWorkflows.h"
 #include "panel/StatusMessages.h"
 #include "sessions/ProductsSessionProxy.h"
+#include "sessions/SessionAnalytics.h"
 #include "sessions/SingleProductSession.h"
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "ui/analytics/AnalyticsEventVo.h"
@@ -20,12 +21,6 @@ namespace {
 using enum UninstallState;
 
 constexpr Milliseconds kPauseAtEnd{10};
-
-void reportCancel(SingleProductSession& session, const char* source) {
-    sendAnalytics({.eventCode = "ZELM_APPS_UNINSTALL_CANCEL",
-                   .productSession = session.shared(),
-                   .params = {{"ZELM_APPS_UNINSTALL_CANCEL_SOURCE_PVALUE", source}}});
-}
 
 /// The newer version on offer goes back to standing in for this one.
 void refreshLinkedProduct(const ProductSessionData& product) {
@@ -43,7 +38,8 @@ void closeNativeSession(SingleProductSession& session) {
 
 void cancelAtPrompt(SingleProductSession& session) {
     ProductSessionData& product = *session.productData;
-    reportCancel(session, session.uninstallState() == PRE_UNINSTALL_STATE ? "ElevationPrompt" : "PrefDialog");
+    sendUninstallCancelAnalytics(session,
+                                 session.uninstallState() == PRE_UNINSTALL_STATE ? "ElevationPrompt" : "PrefDialog");
     product.showCancellingProgress();
     product.refreshProductMode(/*notify=*/true);
     refreshLinkedProduct(product);
@@ -61,7 +57,7 @@ void cancelAtConflictCheck(SingleProductSession& session) {
 
 void cancelInQueue(SingleProductSession& session) {
     session.setUninstallState(UNINSTALL_CANCEL_CLICKED);
-    reportCancel(session, "Queue");
+    sendUninstallCancelAnalytics(session, "Queue");
     session.productData->showCancellingProgress();
     session.releaseQueueJob();
     refreshLinkedProduct(*session.productData);
@@ -90,7 +86,7 @@ void endRun(SingleProductSession& session, bool removed) {
 
 /// The product stays busy, so that the installer's exit is heard.
 void abortInstaller(SingleProductSession& session) {
-    reportCancel(session, "ConflictingProcess");
+    sendUninstallCancelAnalytics(session, "ConflictingProcess");
     if (!productSessions().closing) session.productData->isBusy = true;
     abortCurrentInstallation(session);
     session.productData->showCancellingProgress();

@@ -9,6 +9,7 @@
 #include "sessions/conflicts/ConflictingProcessPopup.h"
 #include "ui/Notifications.h"
 #include "ui/errors/ConflictingProcessList.h"
+#include "ui/popups/PopupParts.h"
 #include "ui/popups/PopupRequestVo.h"
 #include "updates/Notifications.h"
 #include "updates/SingleUpdateSession.h"
@@ -33,9 +34,7 @@ std::shared_ptr<PopupRequestVo> buildDialog(SingleUpdateSession& session, const 
                                                     .onCancel = {kHandleUpdateConflictingProcessCancel, session}});
     // Unlike the dialog of the check, this one has its cancel in second place.
     std::swap(popup->secondaryButton, popup->tertiaryButton);
-    popup->origin = product.source;
-    popup->qorCode = product.definition->code;
-    popup->version = product.definition->version;
+    nameProduct(*popup, product);
     return popup;
 }
 
