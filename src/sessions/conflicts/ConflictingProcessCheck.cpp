@@ -1,11 +1,13 @@
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 
 #include "catalog/product/ProductSessionData.h"
+#include "core/CommandLineProxy.h"
 #include "core/GlobalDataProxy.h"
 #include "host/VostrelBLManager.h"
 #include "panel/Text.h"
 #include "sessions/SingleProductSession.h"
 #include "ui/analytics/AnalyticsEventVo.h"
+#include "ui/events/WebLinks.h"
 
 namespace orvane::Pellworth {
 namespace {
@@ -68,6 +70,12 @@ void reportConflictDialogAction(const RequestContextVo& request, std::string_vie
     AnalyticsEventVo event = *request.pendingAnalyticsEvent;
     event.params[kConflictDialogActionParameter] = action;
     sendAnalytics(std::move(event));
+}
+
+void openConflictHelpPage() {
+    const bool isUpdater = commandLine().launchMode() == LaunchMode::ZylUpdater;
+    openUrlWithSignIn(moduleManager().getLocalizedString(isUpdater ? "$$$/ZELM/Tarnwick/ZylUpdaterConflictProcURL"
+                                                                   : "$$$/ZELM/Tarnwick/ConflictProcURL"));
 }
 
 }  // namespace orvane::Pellworth

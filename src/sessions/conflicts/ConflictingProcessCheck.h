@@ -43,4 +43,7 @@ inline constexpr const char* kConflictDialogActionParameter =
 /// Sends the request's analytics event, if it has one, with what the user did: "Cancel" or "LearnMore".
 void reportConflictDialogAction(const RequestContextVo& request, std::string_view action);
 
+/// What the link of the dialog opens before an installation or an update.
+void openConflictHelpPage();
+
 }  // namespace orvane::Pellworth

@@ -2,10 +2,8 @@
 
 #include "catalog/Notifications.h"
 #include "catalog/product/ProductSessionData.h"
-#include "core/CommandLineProxy.h"
 #include "core/GlobalDataProxy.h"
 #include "core/Notifications.h"
-#include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
 #include "panel/FeatureShortcuts.h"
 #include "panel/Lookups.h"
@@ -19,7 +17,6 @@
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "sessions/downloads/DownloadAssetContainer.h"
 #include "ui/analytics/AnalyticsEventVo.h"
-#include "ui/events/WebLinks.h"
 #include "ui/preferences/GlobalPreferences.h"
 #include "ui/preferences/PreferenceLoading.h"
 #include "util/Log.h"
@@ -343,9 +340,7 @@ void handleConflictLink(SingleProductSession& session) {
     }
     reportConflictDialogAction(session.requestContext, "LearnMore");
 
-    const bool isUpdater = commandLine().launchMode() == LaunchMode::ZylUpdater;
-    openUrlWithSignIn(moduleManager().getLocalizedString(isUpdater ? "$$$/ZELM/Tarnwick/ZylUpdaterConflictProcURL"
-                                                                   : "$$$/ZELM/Tarnwick/ConflictProcURL"));
+    openConflictHelpPage();
 }
 
 void unlessClosing(const Notification& notification, void (*handler)(SingleProductSession&)) {

@@ -3,7 +3,6 @@
 #include "catalog/Notifications.h"
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/product/ProductSessionData.h"
-#include "core/CommandLineProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "host/VostrelBLManager.h"
@@ -13,7 +12,6 @@
 #include "sessions/Notifications.h"
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "ui/analytics/AnalyticsEventVo.h"
-#include "ui/events/WebLinks.h"
 #include "updates/Notifications.h"
 #include "updates/UpdateAllRequest.h"
 #include "updates/commands/updateall/UpdateAllConfirmation.h"
@@ -170,9 +168,7 @@ void handleConflictingProcessLink() {
     sendAnalytics({.eventCode = "ZELM_TARNWICK_CONFLICTINGPROCESS_DIALOG",
                    .eventSubCode = "UpdateAll",
                    .conflictingProcessDialogAction = "LearnMore"});
-    const bool isUpdater = commandLine().launchMode() == LaunchMode::ZylUpdater;
-    openUrlWithSignIn(moduleManager().getLocalizedString(isUpdater ? "$$$/ZELM/Tarnwick/ZylUpdaterConflictProcURL"
-                                                                   : "$$$/ZELM/Tarnwick/ConflictProcURL"));
+    openConflictHelpPage();
 }
 
 }  // namespace
