@@ -44,6 +44,8 @@ ExecuteTarnwickWorkflowCommand::ExecuteTarnwickWorkflowCommand() : BaseCommand(k
 void ExecuteTarnwickWorkflowCommand::execute(const Notification&) {
     GlobalDataProxy& data = globalData();
     if (!data.businessLayerInitialised) return;
+    // A reload resets all data, and with it the news of a shut-down that has begun.
+    if (data.shuttingDown) return;
 
     if (moduleManager().homePanelConnected) sendStatusToQMHome(nullptr, HomePanelStatus::kAppsRefreshStarted);
     if (!data.isSignedIn || data.resetPending) resetForLoad();

@@ -78,9 +78,10 @@ void handleSessionsCancelInitiate() {
 
 void handleSessionsQuitInitiate() {
     log.trace("SESSIONS_QUIT_INITIATE_CMD command received.");
-    if (!isAnythingToClose()) return;
+    // Also with no session to close: a load that is still running would start some at its end.
     productSessions().closing = true;
     updateSessions().closing = true;
+    if (!isAnythingToClose()) return;
     handleSessionsCancelInitiate();
     // Nobody will answer them now, and one may be all that keeps its product busy.
     sendNotification(kFlushPopupQueue);
