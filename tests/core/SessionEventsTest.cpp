@@ -106,11 +106,7 @@ TEST_F(SessionEventsTest, AWalkSurvivesAResetFromWithin) {
     EXPECT_THAT(sentFor(kCloseErrorStateSessions), ElementsAre("A_1.0"));
 }
 
-TEST_F(SessionEventsTest, AQuitRefusesNewSessionsOnlyWhenThereAreSessionsToEnd) {
-    sendNotification(kSessionsQuitInitiate);
-    EXPECT_FALSE(productSessions().closing);
-
-    startUpdateSession("A", UpdateRunFlag::Running);
+TEST_F(SessionEventsTest, AQuitRefusesNewSessionsEvenWhenThereAreNoneToEnd) {
     sendNotification(kSessionsQuitInitiate);
     EXPECT_TRUE(productSessions().closing);
     EXPECT_TRUE(updateSessions().closing);
