@@ -21,18 +21,23 @@ namespace {
 constexpr Logger log{"OQTClient"};
 
 constexpr int kTimeoutSeconds = 30;
-constexpr const char* kSurfaceName = "APPS_BANNER";
+
+using Surface = OQTClient::Surface;
+
+const char* getSurfaceName(Surface surface) {
+    return surface == Surface::AppsBanner ? "APPS_BANNER" : "ZEL_PANELS_DATA";
+}
 
 const ContainerClient& containerClient() {
     return moduleManager().container.client;
 }
 
-std::optional<std::string> getCacheFolder(const std::string& userId) {
+std::optional<std::string> getCacheFolder(const std::string& userId, Surface surface) {
     const std::string folder =
         FileUtils::appendPath(FileUtils::getLocalAppDataMakerFolder(), "Prevo", "Personalization");
     const auto userFolder = FileUtils::appendCheckedName(folder, userId);
     if (!userFolder) return std::nullopt;
-    return FileUtils::appendPath(*userFolder, "AppsBanner");
+    return FileUtils::appendPath(*userFolder, surface == Surface::AppsBanner ? "AppsBanner" : "PanelData");
 }
 
 /// Seconds since 1970 of a text such as "2030-01-31T10:00:00.5+02:00". The fraction and the offset are optional.
@@ -53,15 +58,6 @@ std::optional<std::int64_t> parseIso8601(const std::string& text) {
     return (match[OffsetSign] == "-" ? local + offset : local - offset).time_since_epoch().count();
 }
 
-std::string buildRequestBody(const XMLParser& profile) {
-    Json::Value body;
-    body["clientCode"] = "ZELM";
-    body["contextualParams"]["clientLanguage"] = SystemUtils::getUILocale();
-    body["contextualParams"]["countryCode"] = profile.text("//profileData/CountryCode");
-    body["surfaceID"] = "ZELM_TARNWICK";
-    return writeJson(body);
-}
-
 HttpRequestInfo newRequest(std::string_view url) {
     for (const std::string_view scheme : {"https://", "http://"}) {
         if (url.starts_with(scheme)) url.remove_prefix(scheme.size());
@@ -75,47 +71,24 @@ HttpRequestInfo newRequest(std::string_view url) {
             .timeoutSeconds = kTimeoutSeconds};
 }
 
-void sendErrorAnalytics(HttpResult result, const std::string& url) {
+void sendErrorAnalytics(HttpResult result, const std::string& url, Surface surface) {
     const XMLNodePtr event = XMLNodePtr::createNodeWithNameAndValue("event");
     const XMLNodePtr params = event.add("eventCode", "ZELM_OQT_ERROR").addChildToNode("eventParamData");
     params.addChildToNode("eventParam", url).addAttributeToNode("name", "OQT_Endpoint_URL");
     params.addChildToNode("eventParam", static_cast<int>(result)).addAttributeToNode("name", "Error_Code");
-    params.addChildToNode("eventParam", kSurfaceName).addAttributeToNode("name", "Personalized_Item");
+    params.addChildToNode("eventParam", getSurfaceName(surface)).addAttributeToNode("name", "Personalized_Item");
     moduleManager().sendToApplet("Analytics_CoreExt", kAppletVersion, "zelm.analytics.zvn.sendEvent",
                                  event.getXMLStringOfNode());
 }
 
-/// The body of the answer; empty when there is none.
-std::string postRequest(const std::string& url) {
-    HttpRequestInfo request = newRequest(url);
-    request.headers["x-api-key"] = moduleManager().sendToApplet("Q7Container_BL", kAppletVersion, "getVKSClientID");
-
-    const std::string profileXml = containerClient().getUserProfileXml();
-    if (profileXml.empty()) log.warn("Not making OQT service call as we couldn't get User profile!");
-    const XMLParser profile = XMLParser::fromString(profileXml);
-    if (!profile) return {};
-    request.headers["Authorization"] = "Bearer " + profile.text("//profileData/AccessToken");
-    request.body = buildRequestBody(profile);
-
-    HTTPConnector connector;
-    if (const auto credentials = containerClient().getProxyCredentials(); credentials && !credentials->user.empty()) {
-        connector.setProxyCredentials(credentials->user, credentials->password);
-    }
-    const HttpResponse response = connector.HttpSend(request);
-    if (response.result != HttpResult::Success) {
-        log.warn("OQT service call failed, HTTPConnector error code - %d!", response.result);
-        sendErrorAnalytics(response.result, url);
-        return {};
-    }
-    log.trace("Response from OQT service - %s", response.body);
-    return response.body;
-}
-
 }  // namespace
 
-OQTClient::OQTClient(ExpiryFormat expiryFormat) : expiryFormat_(expiryFormat) {
+OQTClient::OQTClient(Surface surface, ExpiryFormat expiryFormat, std::set<std::string> surfaceIds)
+    : surface_(surface), expiryFormat_(expiryFormat), surfaceIds_(std::move(surfaceIds)) {
     const XMLParser profile = XMLParser::fromString(containerClient().getUserProfileXml());
-    if (const auto folder = getCacheFolder(profile.text("//profileData/UserID"))) cacheFile_.emplace(*folder);
+    if (const auto folder = getCacheFolder(profile.text("//profileData/UserID"), surface)) {
+        cacheFile_.emplace(*folder);
+    }
 }
 
 std::optional<std::string> OQTClient::fetchData(const std::string& url, Freshness freshness) const {
@@ -157,6 +130,44 @@ std::optional<std::string> OQTClient::requestAndCache(const std::string& url) co
     if (reply.empty()) return std::nullopt;
     if (cacheFile_) cacheFile_->write(reply);
     return reply;
+}
+
+std::string OQTClient::postRequest(const std::string& url) const {
+    HttpRequestInfo request = newRequest(url);
+    request.headers["x-api-key"] = moduleManager().sendToApplet("Q7Container_BL", kAppletVersion, "getVKSClientID");
+
+    const std::string profileXml = containerClient().getUserProfileXml();
+    if (profileXml.empty()) log.warn("Not making OQT service call as we couldn't get User profile!");
+    const XMLParser profile = XMLParser::fromString(profileXml);
+    if (!profile) return {};
+    request.headers["Authorization"] = "Bearer " + profile.text("//profileData/AccessToken");
+    request.body = buildRequestBody(profile);
+
+    HTTPConnector connector;
+    if (const auto credentials = containerClient().getProxyCredentials(); credentials && !credentials->user.empty()) {
+        connector.setProxyCredentials(credentials->user, credentials->password);
+    }
+    const HttpResponse response = connector.HttpSend(request);
+    if (response.result != HttpResult::Success) {
+        log.warn("OQT service call failed, HTTPConnector error code - %d!", response.result);
+        sendErrorAnalytics(response.result, url, surface_);
+        return {};
+    }
+    log.trace("Response from OQT service - %s", response.body);
+    return response.body;
+}
+
+std::string OQTClient::buildRequestBody(const XMLParser& profile) const {
+    Json::Value body;
+    body["clientCode"] = "ZELM";
+    body["contextualParams"]["clientLanguage"] = SystemUtils::getUILocale();
+    body["contextualParams"]["countryCode"] = profile.text("//profileData/CountryCode");
+    if (surface_ == Surface::AppsBanner) {
+        body["surfaceID"] = "ZELM_TARNWICK";
+    } else {
+        for (const std::string& id : surfaceIds_) body["surfaceID"].append(id);
+    }
+    return writeJson(body);
 }
 
 }  // namespace orvane::Pellworth

@@ -2,22 +2,27 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "util/DigestCacheFile.h"
 
 namespace orvane::Pellworth {
 
-/// Fetches the banner's personalised content, and keeps the last reply in a cache of the signed-in user.
+class XMLParser;
+
+/// Fetches the personalised content of one surface, and keeps the last reply in a cache of the signed-in user.
 class OQTClient {
 public:
+    enum class Surface { AppsBanner = 0, PanelsData = 1 };
+
     /// How a reply states its "expirationDTS".
     enum class ExpiryFormat { EpochMilliseconds = 1, Iso8601 = 2 };
 
     enum class Freshness { CacheOnly, CacheOrFetch, ForceFresh };
 
-    /// Asks the container who the user is.
-    explicit OQTClient(ExpiryFormat expiryFormat);
+    /// Asks the container who the user is. Only `PanelsData` has `surfaceIds`: the panels whose content is wanted.
+    OQTClient(Surface surface, ExpiryFormat expiryFormat, std::set<std::string> surfaceIds = {});
 
     /// The reply, a JSON text. A request blocks, without the business lock, for up to half a minute.
     std::optional<std::string> fetchData(const std::string& url, Freshness freshness) const;
@@ -25,11 +30,18 @@ public:
     /// Whether an "expirationDTS" lies before `now`, in seconds since 1970. An unreadable one does.
     static bool hasExpired(const std::string& expiry, ExpiryFormat format, std::int64_t now);
 
+    /// The JSON text that asks for this surface on behalf of the profile's user.
+    std::string buildRequestBody(const XMLParser& profile) const;
+
 private:
     bool readCachedData(const std::string& cached) const;
     std::optional<std::string> requestAndCache(const std::string& url) const;
+    /// The body of the answer; empty when there is none.
+    std::string postRequest(const std::string& url) const;
 
+    Surface surface_;
     ExpiryFormat expiryFormat_;
+    std::set<std::string> surfaceIds_;
     /// Absent when the user's id cannot name a folder.
     std::optional<DigestCacheFile> cacheFile_;
 };

@@ -43,7 +43,7 @@ public:
     /// After a completed load: no trigger, and the daily interval.
     void resetRefreshSchedule();
 
-    /// The address as the local configuration redirects it. Every service address passes through this before use.
+    /// The address as the local configuration redirects it. Unchanged until that has been read.
     std::string applyHostRedirections(const std::string& url) const;
 
     /// The personalised content of the banner; empty when there is none. With `refetch` no cache is used.

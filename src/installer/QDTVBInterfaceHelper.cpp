@@ -24,14 +24,16 @@ struct Export {
     const char* name;
     const char* nameWhenMissing = name;
     const char* nameWhenFailed = name;
+    const char* endWhenMissing = "";
 };
 
 constexpr Export<qdtvb::GetProductInstallStatus> kInstallStatus{"qdtvbGetProductInstallStatus"};
 constexpr Export<qdtvb::LaunchProduct> kLaunch{"qdtvbLaunchProduct"};
 constexpr Export<qdtvb::GetProductInstalledVersions> kInstalledVersions{"qdtvbGetProductInstalledVersions"};
 constexpr Export<qdtvb::GetProductReferenceInfo> kReferenceInfo{"qdtvbGetProductReferenceInfo"};
-constexpr Export<qdtvb::GetProductInstallDirIsMoved> kInstallDirIsMoved{
-    "qdtvbGetProductInstallDirIsMoved", "m_qdtvbGetProductInstallDirIsMovedFn", "qdtvbGetProductInstallDirIsMovedFn"};
+constexpr Export<qdtvb::GetProductInstallDirIsMoved> kInstallDirIsMoved{"qdtvbGetProductInstallDirIsMoved",
+                                                                        "m_qdtvbGetProductInstallDirIsMovedFn",
+                                                                        "qdtvbGetProductInstallDirIsMovedFn", "!"};
 
 /// Hands the export to `invoke` and gives the library's code. Every failure is logged.
 template <class Function, class Invoke>
@@ -42,7 +44,7 @@ int call(const NativeLibrary& library, const Export<Function>& entry, Invoke inv
     }
     Function* function = library.find<Function>(entry.name);
     if (!function) {
-        log.warn("Could not get handle to QDTVB DLL :: %s()", entry.nameWhenMissing);
+        log.warn("Could not get handle to QDTVB DLL :: %s()%s", entry.nameWhenMissing, entry.endWhenMissing);
         return QDTVBInterfaceHelper::kLibraryUnavailable;
     }
     const int code = invoke(function);

@@ -184,6 +184,12 @@ TEST_F(ProductState, AnInstallationChecksTheProcessesOfAllThatItWillInstall) {
     EXPECT_THAT(codes(QDWorkflowType::QD_UNINSTALL_WORKFLOW), ElementsAre("A"));
 }
 
+TEST_F(ProductState, APatchWhoseBaseIsNotFoundStillHasItsProcessesCheckedBeforeARemoval) {
+    load({{"A", "1.1", "qdPackage"}});
+    product("A_1.1").installState = InstallState::UpdateAvailable;
+    EXPECT_EQ(product("A_1.1").getConflictingProcessProducts(QDWorkflowType::QD_UNINSTALL_WORKFLOW).size(), 1);
+}
+
 TEST_F(ProductState, OnlyTheHighestAutomaticVersionOfACodeIsConsidered) {
     const std::multimap<std::string, std::string> automatic{{"autoInstall", "True"}};
     installed = {"{C-1}"};

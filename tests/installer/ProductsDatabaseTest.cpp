@@ -1,3 +1,5 @@
+#include <future>
+
 #include "installer/QDTVBInterfaceHelper.h"
 #include "installer/database/TVBDBInterface.h"
 #include "installer/database/TVBSessions.h"
@@ -65,8 +67,11 @@ TEST_F(ProductsDatabase, MissingLockedOrCorruptItFailsAndLosesNothing) {
     install("KITE");
     ASSERT_TRUE(direct.open() && direct.execute("BEGIN EXCLUSIVE"));
     EXPECT_EQ(tvbDbCreateSession(Access::ReadOnly).error, TvbError::Busy);
+    // A lock that outlasts one time-out of SQLite is still waited for.
+    auto answer = std::async(std::launch::async, [&] { return buildVersion("KITE"); });
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(1500)), std::future_status::timeout);
     direct.execute("COMMIT");
-    EXPECT_EQ(buildVersion("KITE"), "1.0");
+    EXPECT_EQ(answer.get(), "1.0");
 
     const std::string garbage(4096, 'x');
     FileUtils::writeFile(file, garbage);

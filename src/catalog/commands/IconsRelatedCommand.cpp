@@ -8,8 +8,6 @@
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "core/vo/MessageDataVo.h"
-#include "host/ContainerRequests.h"
-#include "host/VostrelBLManager.h"
 #include "installer/VostrelIL.h"
 #include "sessions/downloads/DownloadableFile.h"
 #include "util/DigestCacheFile.h"
@@ -66,9 +64,7 @@ void prefetchIcons() {
 
     const auto download = std::make_shared<DownloadableFile>(sessionData.iconsSession.tempPath, address, "");
     download->setHeader("If-None-Match", readStoredETag());
-    download->setHeader("User-Agent", getClientVersionString());
-    const std::string clientId = moduleManager().sendToContainer("getVKSClientID");
-    if (!clientId.empty() && clientId != "MethodNotFoundError") download->setHeader("x-api-key", clientId);
+    download->addClientHeaders();
     sessionData.iconsDownload = download;
 
     const bool isPeriodic = globalData().refreshTrigger == RefreshTrigger::Periodic;
@@ -78,15 +74,17 @@ void prefetchIcons() {
 
 // The document with one list of products for each size.
 
+void saveIconPayload(IconSize size, const XMLNodePtr& product) {
+    const std::string payload = product.childText("iconPayload");
+    if (payload.empty()) return;
+    globalData().icons.setIconPath(size, product.attribute("qorCode"), product.attribute("version"),
+                                   "data:image/png;base64," + payload);
+}
+
 void parseIconNode(const XMLNodePtr& icon) {
     const std::string size = icon.attribute("size");
     if (size.empty()) return;
-    for (const XMLNodePtr& product : icon.children("productIcon")) {
-        const std::string payload = product.childText("iconPayload");
-        if (payload.empty()) continue;
-        globalData().icons.setIconPath(getIconSizeIndex(size), product.attribute("qorCode"),
-                                       product.attribute("version"), "data:image/png;base64," + payload);
-    }
+    for (const XMLNodePtr& product : icon.children("productIcon")) saveIconPayload(getIconSizeIndex(size), product);
 }
 
 void cacheIconsDocument(const std::string& downloadedPath) {

@@ -30,6 +30,10 @@ std::string localizedSubHeading(const ProductDefinition& definition, std::string
     return heading;
 }
 
+std::string parseProductIcons(const XMLNodePtr& product) {
+    return chooseIconForScreen(product.getNodeListForXQuery(".//productIcons/icon"));
+}
+
 /// A single version is the upper bound.
 VersionRange splitVersionRange(std::string_view text) {
     const auto bounds = splitString(text, "-");
@@ -73,7 +77,7 @@ bool ProductDefinition::initWithXML(const XMLNodePtr& product, const XMLNodePtr&
 
 std::string ProductDefinition::chooseIcon(const XMLNodePtr& product) const {
     std::string icon = globalData().icons.getCahcedIconPathForAnySize(code, version);
-    if (icon.empty()) icon = chooseIconForScreen(product.getNodeListForXQuery("productIcons/icon"));
+    if (icon.empty()) icon = parseProductIcons(product);
     if (!icon.empty()) return icon;
 
     Logger{"getCahcedIconPathForAnySize"}.error(

@@ -53,6 +53,11 @@ void writeCategories(const XMLNodePtr& categories) {
     }
 }
 
+void writePreviousVersionObjects(const XMLNodePtr& objects, const std::map<std::string, PreviousVersions>& dropDowns) {
+    log.debug("Preparing object xml for previous Versions");
+    for (const auto& [code, dropDown] : dropDowns) dropDown.writeOwnRow(objects);
+}
+
 /// Writes "subsectionInstalledCount" and "objects". Returns whether a row offers an update of a current version.
 bool writeRows(const XMLNodePtr& root, const ProductSections& sections, bool includeBusy) {
     const XMLNodePtr installedCounts = root.addChildToNode("subsectionInstalledCount");
@@ -78,8 +83,7 @@ bool writeRows(const XMLNodePtr& root, const ProductSections& sections, bool inc
         installedCounts.add(section, installed);
     }
 
-    log.debug("Preparing object xml for previous Versions");
-    for (const auto& [code, dropDown] : dropDowns) dropDown.writeOwnRow(objects);
+    writePreviousVersionObjects(objects, dropDowns);
     for (const ServicePtr& service : globalSession().services->getLatestServices()) {
         objects.addCopyOf(service->getServiceObjectXml().getRootNode());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog/container/ProductsContainer.h"
+#include "catalog/list/ProductRow.h"
 #include "catalog/product/ProductSessionData.h"
 #include "core/Configuration.h"
 #include "core/GlobalSessionProxy.h"
@@ -21,7 +22,6 @@ namespace orvane::Pellworth {
 namespace {
 
 constexpr Logger log{"ProductSessionData"};
-constexpr std::string_view kListSeparator = "{|}";
 /// The versions of this group are never removed by an update.
 constexpr std::string_view kKeptGroup = "WB6";
 
@@ -95,11 +95,9 @@ bool hasSingleReference(const ProductDefinition& dependency) {
 
 Builds buildsToUninstall(const ProductSessionData& product) {
     Builds builds;
-    if (product.isQDInstallerProduct() && product.installState == InstallState::UpdateAvailable) {
-        addBuild(builds, installedQDVersionOf(product));
-    } else {
-        builds.emplace(product);
-    }
+    const bool isPatch = product.isQDInstallerProduct() && product.installState == InstallState::UpdateAvailable;
+    const ProductPtr patched = isPatch ? installedQDVersionOf(product) : nullptr;
+    builds.emplace(patched ? *patched : product);
     for (const ProductPtr& dependency : resolve(product.dependencies)) {
         const bool hasUpdate = dependency->installState == InstallState::UpdateAvailable;
         if (!hasUpdate && !dependency->installedOnMachine) continue;

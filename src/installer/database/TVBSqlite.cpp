@@ -23,6 +23,15 @@ Columns buildProductWhereMap(const TvbProduct& product) {
             {"ProcessorFamily", processorFamilyText(product.family)}};
 }
 
+template <typename Statement>
+auto TVBSqlite::runWhileBusy(Statement statement) {
+    auto result = statement();
+    for (int run = 1; !result && run < kMaxRunsWhileBusy && lastFailure() == TvbError::Busy; ++run) {
+        result = statement();
+    }
+    return result;
+}
+
 TvbError TVBSqlite::open(SQLiteWrapper::Access access) {
     return tables_.open(access, kBusyTimeout) ? createOrUpdateTVBDbSchema() : lastFailure();
 }
@@ -30,7 +39,7 @@ TvbError TVBSqlite::open(SQLiteWrapper::Access access) {
 TvbAnswer TVBSqlite::selectProductMetaInfo(const TvbProduct& product, MetaKey key) {
     Columns conditions = buildProductWhereMap(product);
     conditions["Key"] = metaKeyName(key);
-    const auto values = tables_.select("Value", conditions, TVBSchema::kProductMetaTable);
+    const auto values = runWhileBusy([&] { return tables_.select("Value", conditions, TVBSchema::kProductMetaTable); });
     if (!values) return {lastFailure()};
     if (values->empty()) return {TvbError::NotFound};
     return {.value = values->front()};
@@ -45,7 +54,7 @@ TvbError TVBSqlite::inTransaction(const std::function<bool()>& work) {
 }
 
 TvbError TVBSqlite::createOrUpdateTVBDbSchema() {
-    const auto objectCount = tables_.queryValue("SELECT count(*) FROM sqlite_master");
+    const auto objectCount = runWhileBusy([&] { return tables_.queryValue("SELECT count(*) FROM sqlite_master"); });
     if (!objectCount) return lastFailure();
     if (*objectCount == "0") return changeSchema(TVBSchema::creationStatements());
 
@@ -56,11 +65,15 @@ TvbError TVBSqlite::createOrUpdateTVBDbSchema() {
 
 std::optional<std::int64_t> TVBSqlite::readSchemaVersion() {
     // Asked apart, so that a table that cannot be read just now is not taken for a missing one.
-    const auto metaTable = tables_.select("name", {{"name", TVBSchema::kMetaTable}}, "sqlite_master");
+    const auto metaTable = runWhileBusy([&] {
+        return tables_.select("name", {{"name", TVBSchema::kMetaTable}}, "sqlite_master");
+    });
     if (!metaTable) return std::nullopt;
     if (metaTable->empty()) return 0;
 
-    const auto version = tables_.select("Value", {{"Key", kVersionKey}}, TVBSchema::kMetaTable);
+    const auto version = runWhileBusy([&] {
+        return tables_.select("Value", {{"Key", kVersionKey}}, TVBSchema::kMetaTable);
+    });
     if (!version) return std::nullopt;
     return version->empty() ? 0 : StringUtils::stringToInt64(version->front());
 }
@@ -85,10 +98,7 @@ TvbError TVBSqlite::changeSchema(const std::vector<std::string>& statements) {
 }
 
 bool TVBSqlite::execute(const std::string& statement) {
-    for (int run = 1; !tables_.execute(statement); ++run) {
-        if (run == kMaxRunsWhileBusy || lastFailure() != TvbError::Busy) return false;
-    }
-    return true;
+    return runWhileBusy([&] { return tables_.execute(statement); });
 }
 
 TvbError TVBSqlite::lastFailure() const {

@@ -31,6 +31,9 @@ private:
     bool writeSchemaVersion();
     TvbError changeSchema(const std::vector<std::string>& statements);
     bool execute(const std::string& statement);
+    /// Repeats a statement for as long as another process may be expected to hold the database.
+    template <typename Statement>
+    auto runWhileBusy(Statement statement);
     TvbError lastFailure() const;
 
     SQLiteWrapper tables_;

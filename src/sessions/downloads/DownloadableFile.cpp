@@ -57,13 +57,16 @@ void DownloadableFile::setHeader(const std::string& name, std::optional<std::str
     }
 }
 
+void DownloadableFile::addClientHeaders() {
+    setHeader("User-Agent", getClientVersionString());
+    const std::string apiKey = moduleManager().sendToContainer("getVKSClientID");
+    if (!apiKey.empty() && apiKey != "MethodNotFoundError") setHeader("x-api-key", apiKey);
+}
+
 bool DownloadableFile::addServiceHeaders() {
     setHeader("x-orvane-app-id", applicationId());
     setHeader("x-orvane-app-version", kAppVersion);
-    setHeader("User-Agent", getClientVersionString());
-
-    const std::string apiKey = moduleManager().sendToContainer("getVKSClientID");
-    if (!apiKey.empty() && apiKey != "MethodNotFoundError") setHeader("x-api-key", apiKey);
+    addClientHeaders();
 
     requestAccessToken();
     const std::string& token = globalData().userProfile.accessToken;

@@ -43,6 +43,8 @@ public:
 
     /// No value removes the header.
     void setHeader(const std::string& name, std::optional<std::string> value);
+    /// Names the client and its key, but not the user.
+    void addClientHeaders();
     /// Sets the headers of the maker's services. False when the request would go out without a user's token and the
     /// panel does not run anonymously.
     bool addServiceHeaders();

@@ -9,6 +9,7 @@
 #include "framework/FacadeWrapper.h"
 #include "host/VostrelBLManager.h"
 #include "host/commands/RegisterCommands.h"
+#include "installer/WQDGlossetProxy.h"
 #include "sessions/AllSessionsDataProxy.h"
 #include "sessions/ProductsSessionProxy.h"
 #include "sessions/conflicts/ConflictingProcessSessionProxy.h"
@@ -22,6 +23,7 @@ void registerProxies(FacadeWrapper& facade) {
     facade.registerProxy<ProductsSessionProxy>();
     facade.registerProxy<ConflictingProcessSessionProxy>();
     facade.registerProxy<AllUpdateSessionsProxy>();
+    facade.registerProxy<WQDGlossetProxy>();
     facade.registerProxy<GlobalSessionProxy>();
     facade.registerProxy<ScreenInfoProxy>().isHighDpi = moduleManager().isHighDPI;
     facade.registerProxy<CommandLineProxy>();
