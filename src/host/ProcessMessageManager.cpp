@@ -1,5 +1,7 @@
 #include "host/ProcessMessageManager.h"
 
+#include <utility>
+
 #include "util/FileUtils.h"
 #include "util/xml/XMLParser.h"
 
@@ -50,6 +52,10 @@ std::string ProcessMessageManager::sendToCore(std::string_view name, std::string
     return sendMessage(messageFor(TargetType::kCore, name, xmlData, Delivery::Send));
 }
 
+void ProcessMessageManager::postToCore(std::string_view name, std::string_view xmlData) const {
+    sendMessage(messageFor(TargetType::kCore, name, xmlData, Delivery::Post));
+}
+
 std::string ProcessMessageManager::sendToContainer(std::string_view name, std::string_view xmlData) const {
     return sendMessage(messageFor(TargetType::kContainer, name, xmlData, Delivery::Send));
 }
@@ -66,6 +72,22 @@ std::string ProcessMessageManager::sendToApplet(std::string_view targetID, std::
 void ProcessMessageManager::postToApplet(std::string_view targetID, std::string_view targetVersion,
                                          std::string_view name, std::string_view xmlData) const {
     sendMessage(appletMessage(targetID, targetVersion, name, xmlData, Delivery::Post));
+}
+
+std::string ProcessMessageManager::sendToRelatedApplet(HostMessage message) {
+    if (relatedAppletID_.empty()) {
+        const XMLNodePtr relation = XMLParser::fromString(sendToCore("GetAppletRelation", {})).getRootNode();
+        relatedAppletID_ = relation.childText("relative_name");
+        relatedAppletVersion_ = relation.childText("relative_version");
+    }
+    message.targetID = relatedAppletID_;
+    message.targetVersion = relatedAppletVersion_;
+    return sendMessage(std::move(message));
+}
+
+std::string ProcessMessageManager::sendToRelatedApplet(std::string_view name, std::string_view xmlData, bool isAsync) {
+    const Delivery delivery = isAsync ? Delivery::Post : Delivery::Send;
+    return sendToRelatedApplet(messageFor(TargetType::kApplet, name, xmlData, delivery));
 }
 
 HostMessage ProcessMessageManager::moduleMessage(std::string_view targetID, std::string_view name,

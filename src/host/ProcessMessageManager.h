@@ -30,12 +30,16 @@ public:
     virtual std::string sendMessage(HostMessage message) const;
 
     std::string sendToCore(std::string_view name, std::string_view xmlData) const;
+    void postToCore(std::string_view name, std::string_view xmlData) const;
     std::string sendToContainer(std::string_view name, std::string_view xmlData = {}) const;
     void postToContainer(std::string_view name, std::string_view xmlData = {}) const;
     std::string sendToApplet(std::string_view targetID, std::string_view targetVersion, std::string_view name,
                              std::string_view xmlData = {}) const;
     void postToApplet(std::string_view targetID, std::string_view targetVersion, std::string_view name,
                       std::string_view xmlData = {}) const;
+    /// Sends to the applet that the container pairs with this one. The core is asked until it has named that applet.
+    std::string sendToRelatedApplet(HostMessage message);
+    std::string sendToRelatedApplet(std::string_view name, std::string_view xmlData, bool isAsync);
 
     /// For senders that address a message themselves: `getHostCallbacks().send(moduleMessage(...))`.
     const ContainerCallbacks& getHostCallbacks() const { return hostCallbacks_; }
@@ -50,6 +54,8 @@ protected:
 
 private:
     ContainerCallbacks hostCallbacks_;
+    std::string relatedAppletID_;
+    std::string relatedAppletVersion_;
 };
 
 }  // namespace orvane::Pellworth

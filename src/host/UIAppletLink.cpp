@@ -103,7 +103,7 @@ void VostrelBLManager::onUIInitComplete() {
     if (globalSession().isLoaded()) {
         sendInstalledAppsDataToLearnPanel();
     } else if (globalSession().isLoading()) {
-        sendProductsInfoToUI(/*isPanelLoading=*/true);
+        sendProductsInfoToUI(/*panelLoading=*/true);
     } else {
         sendNotification(kGlobalErrorRetryHandler);
     }
@@ -113,6 +113,7 @@ void VostrelBLManager::onUIInitComplete() {
 
 void VostrelBLManager::checkPanelHidden() const {
     const XMLParser hidden = XMLParser::fromString(sendToContainer("GetHiddenPanelListXml"));
+    if (!hidden) return;
     for (const std::string& panel : hidden.stringValueListForXQuery("/panels/panel")) {
         if (StringUtils::toLower(panel) == "tarnwick") initializeLog.info("Tarnwick UI is hidden!");
     }

@@ -237,7 +237,9 @@ std::string buildUIInitData(const LocalizedStringTable& strings) {
         for (const Label& label : labels) data.add(label.element, strings[label.stringName]);
     };
 
-    data.addCopyOf(XMLParser::fromString(globalData().features.getResponseXml()).getRootNode());
+    if (const XMLParser features = XMLParser::fromString(globalData().features.getResponseXml())) {
+        data.addCopyOf(features.getRootNode());
+    }
     addLabels(kPanelLabels);
     data.add("loadtimedelaytimeout", globalData().launchDelayTimeoutMs);
     data.add("UIPreferences", globalSession().globalPreferences.UIPreferences);

@@ -38,7 +38,7 @@ bool saveTarnwickPreference(RemoveOldVersions choice) {
     globalSession().prodPreferences.removeOldVersions = choice;
     if (!savePreference()) return false;
 
-    for (const ProductPtr& product : globalSession().products->getAllProducts()) {
+    for (const ProductPtr& product : catalogProducts().getAllProducts()) {
         if (product->preferences && !product->isBusy) product->preferences->removeOldVersions = choice;
     }
     return true;

@@ -101,8 +101,8 @@ void refreshProductSessionData(ProductSessionData& product) {
 
 std::string getProductsCodeVersionList() {
     std::vector<std::string> keys;
-    for (const ProductPtr& product : globalSession().products->getInstalledProducts()) {
-        keys.push_back(product->definition->code + "_" + product->definition->version);
+    for (const ProductPtr& product : catalogProducts().getInstalledProducts()) {
+        keys.push_back(product->definition->id().key());
     }
     return StringUtils::join(keys, ",");
 }

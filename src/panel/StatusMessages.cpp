@@ -4,7 +4,6 @@
 #include "catalog/definition/ProductDefinition.h"
 #include "catalog/product/ProductSessionData.h"
 #include "core/GlobalDataProxy.h"
-#include "core/GlobalSessionProxy.h"
 #include "host/VostrelBLManager.h"
 #include "installer/QDTVBInterfaceHelper.h"
 #include "ui/analytics/AnalyticsEventVo.h"
@@ -16,14 +15,6 @@ namespace orvane::Pellworth {
 namespace {
 
 constexpr Logger log{"KTRGlobalCommonUtils"};
-
-ProductsContainer& products() {
-    return *globalSession().products;
-}
-
-std::string installLanguageOf(const ProductSessionData& product) {
-    return product.preferences ? product.preferences->installLanguage : std::string();
-}
 
 /// A "productsInfo" document that carries an action in place of rows.
 XMLNodePtr newListStatus(std::string_view action) {
@@ -50,7 +41,7 @@ void notifyAddOnStoreOfAppInstall(const ProductSessionData& product) {
     const std::string xml = XMLNodePtr::createNodeWithNameAndValue("product")
                                 .add("productQORCode", product.definition->code)
                                 .add("productVersion", product.definition->version)
-                                .add("productLanguage", installLanguageOf(product))
+                                .add("productLanguage", product.chosenLanguage())
                                 .add("productStatus", "Installed")
                                 .getXMLStringOfNode();
     moduleManager().commandCenter.sendToDunt("dunt.caddlen.appInstall", xml);
@@ -62,7 +53,7 @@ void addApplications(const XMLNodePtr& root, std::string_view elementName, const
         const XMLNodePtr entry = root.addChildToNode(elementName);
         entry.add("qorcode", product->definition->code)
             .add("version", product->definition->version)
-            .add("locale", installLanguageOf(*product));
+            .add("locale", product->chosenLanguage());
         if (product->localizedProduct != nullptr) {
             entry.add("install-type", getPackageTypeName(product->localizedProduct->installerType));
         }
@@ -90,7 +81,7 @@ void sendProductsInfoToUI(bool panelLoading) {
 }
 
 void sendProductContextToUI(const std::string& productKey) {
-    const ProductPtr product = products().getHiddenProduct(productKey);
+    const ProductPtr product = catalogProducts().getHiddenProduct(productKey);
     if (product && product->isHiddenProduct()) return;
     moduleManager().sendPropertyChange("vostrelListChanged",
                                        newListStatus("autoScrollProduct").add("prodContext", productKey));
@@ -105,7 +96,7 @@ void sendUnknownProductEvent(const std::string& code, const std::string& version
 void sendProductDeploymentEvent(const ProductSessionData& product, const DeploymentEvent& event) {
     const XMLNodePtr message =
         newDeploymentEvent(event.eventType, product.definition->code, product.definition->version);
-    message.add("productLanguage", installLanguageOf(product)).add("countryCode", globalData().userProfile.countryCode);
+    message.add("productLanguage", product.chosenLanguage()).add("countryCode", globalData().userProfile.countryCode);
     if (!event.errorType.empty()) message.add("errorType", event.errorType);
     if (!event.errorCode.empty()) message.add("errorCode", event.errorCode);
     if (!event.progress.empty()) message.add("progress", event.progress);
@@ -123,7 +114,7 @@ void sendProductDeploymentEvent(const ProductSessionData& product, const Deploym
 
 void sendAutoInstallStatus() {
     const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("AutoInstalls");
-    for (const ProductPtr& product : products().getAutoInstallProducts()) {
+    for (const ProductPtr& product : catalogProducts().getAutoInstallProducts()) {
         if (product->isInInputDownloadRequests()) continue;
         root.addChildToNode("AutoInstall")
             .add("qorcode", product->definition->code)
@@ -135,8 +126,8 @@ void sendAutoInstallStatus() {
 
 void sendAppsUpdateStatus() {
     const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("Updates");
-    for (const ProductPtr& product : products().getProductsWithUpdates(/*includeHiddenDependencies=*/true)) {
-        if (product->isQDInstallerProduct() && products().isPatchOfOtherQDVersion(*product)) continue;
+    for (const ProductPtr& product : catalogProducts().getProductsWithUpdates(/*includeHiddenDependencies=*/true)) {
+        if (product->isQDInstallerProduct() && catalogProducts().isPatchOfOtherQDVersion(*product)) continue;
         if (product->isBusy || product->updateCompleted || product->isInInputDownloadRequests()) continue;
         root.addChildToNode("Update")
             .add("qorcode", product->definition->code)
@@ -149,8 +140,8 @@ void sendAppsUpdateStatus() {
 
 std::string getApplicationsStateXml() {
     const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("applications");
-    addApplications(root, "application", products().getInstalledProducts());
-    addApplications(root, "incompatible-application", products().getUnsupportedOnThisOSProducts());
+    addApplications(root, "application", catalogProducts().getInstalledProducts());
+    addApplications(root, "incompatible-application", catalogProducts().getUnsupportedOnThisOSProducts());
     return root.getXMLStringOfNode();
 }
 
@@ -165,7 +156,7 @@ void sendInstalledAppsDataToLearnPanel() {
     if (globalData().features.isDisabled("com.orvane.prevo.zel.v1.learnPanelVisible")) return;
 
     const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("installedAppsData");
-    for (const ProductPtr& product : products().getInstalledProducts()) {
+    for (const ProductPtr& product : catalogProducts().getInstalledProducts()) {
         root.addChildToNode("app")
             .add("qorcode", product->definition->code)
             .add("version", product->definition->version)
@@ -178,7 +169,7 @@ void sendInstalledAppsDataToLearnPanel() {
 
 void sendMovedAppsAnalytics() {
     std::vector<std::string> moved;
-    for (const ProductPtr& product : products().getInstalledProducts()) {
+    for (const ProductPtr& product : catalogProducts().getInstalledProducts()) {
         const ProductDefinition& app = *product->definition;
         if (getInstallerLibraryBridge().getProductInstallDirIsMoved(app.code, app.version, app.platform)) {
             moved.push_back(app.id().key());

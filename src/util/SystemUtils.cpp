@@ -47,8 +47,9 @@ std::string getUILocale() {
     const bool sameLanguage = language == languageOf(machine().defaultLanguage);
     const std::string_view region = regionOf(sameLanguage ? machine().defaultLanguage : machine().uiLanguage);
     for (const LocaleRule& rule : kLocaleRules) {
-        if (rule.language == language && (rule.region.empty() || rule.region == region))
+        if (rule.language == language && (rule.region.empty() || rule.region == region)) {
             return std::string(rule.locale);
+        }
     }
     return "en_US";
 }
@@ -58,8 +59,8 @@ platform::OSVersion detectOSVersion() {
 }
 
 bool isUACEnabled() {
-    return StringUtils::stringToInt(machine().registryValue(platform::kSystemPoliciesKey, "EnableLUA").value_or("")) !=
-           0;
+    const auto setting = machine().registryValue(platform::kSystemPoliciesKey, "EnableLUA");
+    return setting && StringUtils::stringToInt(*setting) != 0;
 }
 
 bool isUserAnAdmin() {

@@ -60,6 +60,23 @@ TEST_F(ContainerClientTest, ReleasesEachReplyOnceAndTakesSilenceAsFailure) {
     EXPECT_EQ(Manager(nullptr).sendToContainer("anything"), "");
 }
 
+TEST_F(ContainerClientTest, TheCoreIsAskedForTheRelatedAppletUntilItNamesOne) {
+    manager.sendToRelatedApplet("first", "", /*isAsync=*/false);
+    reply = u"<relation><relative_name>Twin</relative_name><relative_version>3.0</relative_version></relation>";
+    manager.sendToRelatedApplet("second", "", /*isAsync=*/false);
+    manager.sendToRelatedApplet("third", "", /*isAsync=*/true);
+    manager.postToCore("fourth", "");
+
+    std::vector<std::string> routes;
+    for (const HostMessage& message : sent) {
+        routes.push_back(message.message + (message.isAsync ? " posted to " : " to ") + message.targetType + ":" +
+                         message.targetID + message.targetVersion);
+    }
+    EXPECT_THAT(routes,
+                ElementsAre("GetAppletRelation to Core:", "first to Applet:", "GetAppletRelation to Core:",
+                            "second to Applet:Twin3.0", "third posted to Applet:Twin3.0", "fourth posted to Core:"));
+}
+
 TEST_F(ContainerClientTest, MessagesWithCredentialsMayNotBeLogged) {
     client.openVKSJumpURL({.proxyPassword = "secret"});
     client.getProxyCredentials();

@@ -26,6 +26,10 @@ TEST_F(Files, ACopyThatFailsOrMeetsItselfLosesNothing) {
     EXPECT_EQ(readFile(path("new/folder/copy")), "old");
 }
 
+TEST_F(Files, AWriteThatDoesNotFitFails) {
+    EXPECT_FALSE(writeFile("/dev/full", "text"));
+}
+
 TEST_F(Files, DeletingAFolderFollowsNoLink) {
     createDirectoryTree(path("precious"));
     writeFile(path("precious/file"), "");
@@ -51,6 +55,16 @@ TEST_F(Files, TheCatalogueCopyForAllUsersReplacesALinkInsteadOfFollowingIt) {
     EXPECT_EQ(readFile(copy), "<channels/>");
     EXPECT_NE(fs::status(copy).permissions() & fs::perms::others_write, fs::perms::none);
     EXPECT_FALSE(CacheKQZxml(path("missing")));
+}
+
+TEST_F(Files, WithoutTheAllUsersFolderTheCatalogueIsCopiedNowhere) {
+    writeFile(path("catalogue"), "<channels/>");
+    const std::string allUsers = getSpecialFolderPath(SpecialFolder::ProgramData);
+    fs::remove_all(allUsers);
+    writeFile(allUsers, "a file in the folder's way");
+
+    EXPECT_EQ(getProgramDataMakerFolder(), "");
+    EXPECT_FALSE(CacheKQZxml(path("catalogue")));
 }
 
 TEST_F(Files, ANameFromOutsideIsOnePlainComponent) {

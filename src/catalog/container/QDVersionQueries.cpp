@@ -76,8 +76,7 @@ ProductPtr ProductsContainer::queryInstalledQDVersion(const ProductSessionData& 
 
 std::string ProductsContainer::getInstalledQDVersion(const ProductSessionData& product) const {
     const ProductDefinition& own = *product.definition;
-    const std::string language =
-        own.languageForInstallerLibrary(product.preferences ? product.preferences->installLanguage : "");
+    const std::string language = own.languageForInstallerLibrary(product.chosenLanguage());
     for (const std::string& version :
          getInstallerLibraryBridge().getProductInstalledVersions(own.code, own.platform, language)) {
         const ProductPtr installed = getProductSession(own.code, version);

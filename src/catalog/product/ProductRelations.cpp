@@ -262,8 +262,12 @@ std::string ProductSessionData::getIncludedUpdatesText() const {
     return StringUtils::join(texts, kListSeparator);
 }
 
+std::string ProductSessionData::chosenLanguage() const {
+    return preferences ? preferences->installLanguage : std::string();
+}
+
 std::string ProductSessionData::getInstallLanguages() const {
-    if (!definition->hasMulLanguageSet()) return preferences ? preferences->installLanguage : std::string();
+    if (!definition->hasMulLanguageSet()) return chosenLanguage();
     const auto& languages = Configuration::kInstallLanguages;
     return StringUtils::join({languages.begin(), languages.end()}, ",");
 }

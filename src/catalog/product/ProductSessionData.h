@@ -168,6 +168,8 @@ public:
 
     /// The descriptions of the pending updates, joined with "{|}".
     std::string getIncludedUpdatesText() const;
+    /// The install language of the product's own preferences; empty while it has none.
+    std::string chosenLanguage() const;
     /// The chosen install language; for a product that serves every language, all of them, joined with ",".
     std::string getInstallLanguages() const;
     /// "install", "update", "uninstall" or empty.

@@ -80,7 +80,7 @@ std::string onSigningOut(const HostMessage& message) {
     readSignOutDetails(message.xmlData);
     manager.container.disableQuit(/*force=*/false);
     sendNotification(kUserSignout);
-    sendProductsInfoToUI(/*isPanelLoading=*/false);
+    sendProductsInfoToUI(/*panelLoading=*/false);
     manager.removeUIInstance(message.sourceInstanceID);
     return "Success";
 }

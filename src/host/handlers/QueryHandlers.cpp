@@ -69,7 +69,7 @@ std::string onGetProductInfo(const std::string& xmlData) {
     const XMLParser request = XMLParser::fromString(xmlData);
     if (!request) return productInfoFailure("InvalidInput");
 
-    const ProductsContainer& products = *globalSession().products;
+    const ProductsContainer& products = catalogProducts();
     if (!moduleManager().quitEnabled || products.versionsByCode().empty() || !globalSession().isLoaded()) {
         return productInfoFailure("NotInitalized");  // Callers rely on this spelling.
     }

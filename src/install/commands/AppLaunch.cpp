@@ -80,7 +80,7 @@ void reportLaunch(const ProductSessionData& product, std::error_code error) {
     sendAnalytics({.eventCode = "ZELM_LAUNCHAPP",
                    .productCode = product.definition->code,
                    .productVersion = product.definition->version,
-                   .productLanguage = product.preferences ? product.preferences->installLanguage : "",
+                   .productLanguage = product.chosenLanguage(),
                    .errorCode = error ? std::to_string(error.value()) : "",
                    .launchSource = launchesAfterInstall(product) ? "AutoLaunch" : "Tarnwick"});
 }

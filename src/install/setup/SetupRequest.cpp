@@ -115,8 +115,7 @@ SetupRequest SetupRequest::repairProduct(const SingleProductSession& session) {
     const XMLNodePtr driverInfo = addDriverInfo(request.addData(session));
     addVersion(driverInfo.addChildToNode("ProductInfo").add("QORCode", definition.code), definition.version,
                definition);
-    driverInfo.addChildToNode("RequestInfo")
-        .add("InstallLanguage", product.preferences ? product.preferences->installLanguage : "");
+    driverInfo.addChildToNode("RequestInfo").add("InstallLanguage", product.chosenLanguage());
     return request;
 }
 
@@ -136,8 +135,10 @@ SetupRequest SetupRequest::controlProgress(const SingleProductSession& session, 
 XMLParser SetupRequest::complete() && {
     if (apiKey_) apiKey_.setText(moduleManager().sendToContainer("getVKSClientID"));
 
-    const GlobalPreferences& preferences = globalSession().globalPreferences;
-    credentialsParent_.add("ProxyUserName", preferences.proxyUserName).add("ProxyPassword", preferences.proxyPassword);
+    if (credentialsParent_) {
+        const GlobalPreferences& stored = globalSession().globalPreferences;
+        credentialsParent_.add("ProxyUserName", stored.proxyUserName).add("ProxyPassword", stored.proxyPassword);
+    }
 
     const std::string& features = globalData().features.getResponseXml();
     if (featuresParent_ && XMLParser::fromString(features)) featuresParent_.add("FeaturesData", features);

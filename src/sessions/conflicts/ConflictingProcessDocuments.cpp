@@ -56,8 +56,7 @@ ConflictingProcessProduct parseBuildId(const XMLNodePtr& id) {
 }
 
 std::string withoutFolderToken(const std::string& path) {
-    const std::size_t end = path.starts_with('[') ? path.find(']') : std::string::npos;
-    return end == std::string::npos ? path : path.substr(end + 1);
+    return StringUtils::regexReplace(R"(^\[.*?\])", path, "");
 }
 
 std::vector<ConflictingProcessDefinition> parseConflictingProcess(const XMLNodePtr& build) {

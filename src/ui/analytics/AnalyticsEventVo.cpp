@@ -11,7 +11,7 @@ AnalyticsEventVo productEvent(const ProductSessionData& product, std::string eve
             .eventSubCode = std::move(eventSubCode),
             .productCode = product.definition->code,
             .productVersion = product.definition->version,
-            .productLanguage = product.preferences ? product.preferences->installLanguage : std::string()};
+            .productLanguage = product.chosenLanguage()};
 }
 
 void sendAnalytics(AnalyticsEventVo event) {

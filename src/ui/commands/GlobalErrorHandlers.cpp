@@ -83,7 +83,7 @@ void GlobalErrorRetryHandler::execute(const Notification&) {
 
     ContainerClientHolder& container = moduleManager().container;
     container.clearPinError();
-    sendProductsInfoToUI(/*isPanelLoading=*/true);
+    sendProductsInfoToUI(/*panelLoading=*/true);
     container.disableQuit(/*force=*/false);
     container.disableSignOut();
 

@@ -41,7 +41,7 @@ std::string buildPayload(const ProductSessionData& product) {
         .version = definition.version,
         .prodInfoURL = definition.productInfoPage,
         .prodTutorialURL = definition.tutorialsPage,
-        .productLanguage = product.preferences ? product.preferences->installLanguage : "",
+        .productLanguage = product.chosenLanguage(),
         .willLaunch = launchesAfterInstall(product),
     });
 }

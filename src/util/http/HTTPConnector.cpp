@@ -59,9 +59,7 @@ std::string hostOf(const std::string& server) {
 
 void addDefaultRequestHeaders(HttpTransfer& transfer, const HttpRequestInfo& request) {
     const auto add = [&](const std::string& name, const char* value) {
-        const auto replaces = [&](const auto& own) {
-            return StringUtils::toLower(own.first) == StringUtils::toLower(name);
-        };
+        const auto replaces = [&](const auto& own) { return StringUtils::equalsIgnoringCase(own.first, name); };
         if (std::ranges::none_of(request.headers, replaces)) transfer.headers.emplace_back(name, value);
     };
     add("User-Agent", "Quillmere");

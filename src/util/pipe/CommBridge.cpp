@@ -19,6 +19,18 @@ const char* nameOf(PacketPart part) {
     return part == PacketPart::Info ? "info" : "data";
 }
 
+void logWriteFailure(const platform::Pipe& pipe, const PipeFailure& failure) {
+    const int error = failure.error.value();
+    if (failure.error == std::errc::timed_out) {
+        log.warn("Number of retries to write to pipe exhausted with last error = %lu. Aborting write on pipe %d", error,
+                 pipe.handle());
+    } else {
+        log.warn("Write failed or else (No of bytes written > data). Aborting write on pipe %d , errno: %lu",
+                 pipe.handle(), error);
+    }
+    log.warn("Writing %s packet to pipe failed with error code %i", nameOf(failure.part), error);
+}
+
 }  // namespace
 
 void CommBridgeMessageQueue::push(PipePacket packet) {
@@ -116,7 +128,7 @@ CommBridge::Result CommBridge::sendMessage(const PipePacket& packet) {
     const std::optional<PipeFailure> failure = writePacket(outPipe_, packet);
     if (!failure) return Result::Success;
 
-    log.warn("Writing %s packet to pipe failed with error code %i", nameOf(failure->part), failure->error.value());
+    logWriteFailure(outPipe_, *failure);
     // The listener delivers what has arrived and reports the end, so that it is reported once.
     closePipes();
     return Result::WriteFailed;

@@ -219,6 +219,7 @@ StringMap XMLNodePtr::getAttrsMapOfNode() const {
 }
 
 StringMap XMLNodePtr::getMapFromNode() const {
+    if (node_ == nullptr) log.debug("getMapFromNode ... Node is null.");
     StringMap map;
     for (const pugi::xml_node child : node().children()) {
         std::string text = textOf(child);
@@ -228,6 +229,7 @@ StringMap XMLNodePtr::getMapFromNode() const {
 }
 
 StringMap XMLNodePtr::getMapOfNode() const {
+    if (node_ == nullptr) log.debug("getMapOfNode ... Node is null.");
     StringMap map;
     if (std::string own = text(); !own.empty()) map.emplace(name(), std::move(own));
     return map;
@@ -310,7 +312,7 @@ XMLNodePtr XMLNodePtr::wrapIn(std::string_view rootName) && {
         return content.handleTo(root);
     }
     XMLNodePtr root = createNodeWithNameAndValue(rootName);
-    root.addCopyOf(content);
+    if (content) root.addCopyOf(content);
     return root;
 }
 
@@ -351,6 +353,7 @@ std::string XMLNodePtr::getXMLStringOfNode() const {
 }
 
 std::string XMLNodePtr::getNodeXMLString() const {
+    if (node_ == nullptr) log.debug("getNodeXMLString ... node is null!");
     return markupOf(node().first_child());
 }
 
