@@ -109,7 +109,7 @@ std::uint64_t SingleUpdateSession::bytesBefore(std::size_t index) const {
 int SingleUpdateSession::halfPercentOf(std::uint64_t bytes) const {
     if (progress.totalBytes == 0) return 0;
     const std::uint64_t half = bytes * 100 / progress.totalBytes / 2;
-    return half > 50 ? 49 : static_cast<int>(half);
+    return half > UpdateProgress::kHalfway ? UpdateProgress::kHalfway - 1 : static_cast<int>(half);
 }
 
 const UpdateProgress& SingleUpdateSession::computeDownloadProgress(std::uint64_t bytesOfCurrent) {
@@ -121,7 +121,7 @@ const UpdateProgress& SingleUpdateSession::computeDownloadProgress(std::uint64_t
 int SingleUpdateSession::computeInstallProgress(int percentOfCurrent) const {
     const UpdatesInfo* current = getCurrentInstallUpdate();
     const std::uint64_t ofCurrent = current != nullptr ? current->installSize * std::max(percentOfCurrent, 0) / 100 : 0;
-    return 50 + halfPercentOf(bytesBefore(installIndex) + ofCurrent);
+    return UpdateProgress::kHalfway + halfPercentOf(bytesBefore(installIndex) + ofCurrent);
 }
 
 void SingleUpdateSession::moveTo(UpdateState next) {

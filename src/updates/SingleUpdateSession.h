@@ -44,7 +44,9 @@ enum class UpdateState {
 enum class UpdateRunFlag { Running = 1, ErrorShown = 2, AutoRetrying = 4 };
 
 struct UpdateProgress {
-    /// The download covers 0 to 50, the installation 50 to 100.
+    /// Where the download's half of the bar ends and the installation's begins.
+    static constexpr int kHalfway = 50;
+
     int percent = 0;
     std::uint64_t bytesDone = 0;
     std::uint64_t totalBytes = 0;

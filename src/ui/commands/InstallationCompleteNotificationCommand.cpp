@@ -4,28 +4,19 @@
 #include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "core/ScreenInfoProxy.h"
-#include "host/VostrelBLManager.h"
 #include "panel/ProductWorkflows.h"
-#include "panel/Text.h"
 #include "ui/InstallationCompleteRequest.h"
 #include "ui/Notifications.h"
 #include "ui/desktop/DesktopNotification.h"
 #include "ui/desktop/NotificationPayloads.h"
+#include "ui/desktop/TrayError.h"
+#include "ui/popups/PopupParts.h"
 #include "util/Log.h"
 
 namespace orvane::Pellworth {
 namespace {
 
 constexpr Logger log{"InstallationCompleteNotificationCommand"};
-
-void showFailedUpdateInTray(const ProductSessionData& product) {
-    std::string message = moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/AutoUpdate/SingleUpdateFailMessage");
-    replaceFirst(message, "{0}", product.definition->displayName);
-    moduleManager().commandCenter.requestShowTrayNotification({.iconType = TrayNotificationData::Icon::Error,
-                                                               .message = message,
-                                                               .activityRequired = true,
-                                                               .onActionMessage = "TrayNotificationclicked"});
-}
 
 std::string getIconPath(const ProductDefinition& definition) {
     const IconSize size = screenInfo().isHighDpi ? IconSize::Other : IconSize::Size24;
@@ -71,7 +62,7 @@ void InstallationCompleteNotificationCommand::execute(const Notification& notifi
     const ProductSessionData& product = *request->product;
     if (product.isHiddenProduct()) return;
     if (product.isUpdateOperation && request->notificationType == "UPDATE_FAIL_NOTIFICATIONS") {
-        return showFailedUpdateInTray(product);
+        return showErrorInTray(localized("$$$/ZELM/Tarnwick/AutoUpdate/SingleUpdateFailMessage", product));
     }
 
     DesktopNotification finished{.subType = request->notificationType, .payload = buildPayload(product)};

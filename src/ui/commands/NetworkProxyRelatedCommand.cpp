@@ -30,8 +30,9 @@ void handleProxyCancel(const MessageDataVo& message) {
 
 /// Despite its name, the user has cancelled.
 void handleProxyContinue() {
-    if (!takeDialogue().cancelNotification.send())
+    if (!takeDialogue().cancelNotification.send()) {
         log.warn("Cancel notification not sent because of insufficient data");
+    }
 }
 
 }  // namespace

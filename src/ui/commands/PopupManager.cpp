@@ -9,7 +9,6 @@
 #include "core/Notifications.h"
 #include "core/vo/MessageDataVo.h"
 #include "host/VostrelBLManager.h"
-#include "install/Notifications.h"
 #include "install/prompts/PIINoticeFile.h"
 #include "panel/StatusMessages.h"
 #include "sessions/SingleProductSession.h"
@@ -18,7 +17,6 @@
 #include "ui/popups/PendingPopups.h"
 #include "ui/popups/PopupLinks.h"
 #include "ui/popups/PopupXml.h"
-#include "updates/Notifications.h"
 #include "util/Log.h"
 #include "util/StringUtils.h"
 
@@ -35,10 +33,6 @@ auto& pendingPopups() {
 
 SessionJobQueue& popupQueue() {
     return globalSession().sessionData.jobQueues[QueueType::Popup];
-}
-
-bool isOnScreen(PopupRequestVo& popup) {
-    return popupQueue().currentJob == popup.job();
 }
 
 void addConflictHelpLink(PopupRequestVo& popup) {
@@ -153,7 +147,7 @@ void PopupManager::flushPopupQueue() {
     for (const auto& popup : popupsToDrop(PopupOwner::Panel)) {
         if (!pendingPopups().contains(popup->context)) continue;
         // Showing it has forbidden quitting, and no answer will come to allow it again.
-        if (isOnScreen(*popup)) moduleManager().container.enableQuit();
+        if (popup == shownPopup()) moduleManager().container.enableQuit();
         finish(*popup, answerWhenDropped(*popup));
     }
 }

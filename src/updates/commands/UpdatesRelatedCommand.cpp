@@ -3,6 +3,7 @@
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/tracker/UpdatesInfoContainer.h"
 #include "core/CommandLineProxy.h"
+#include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "core/vo/MessageDataVo.h"
@@ -16,12 +17,16 @@ namespace {
 
 constexpr Logger log{"UpdatesRelatedCommand"};
 
+bool skipsUpdateService() {
+    if (globalSession().isRefreshingUpdates()) return globalSession().workflowRequest.skipUpdateCheck;
+    // The option only hurries the first load: a full refresh is there to find what is new.
+    return globalData().refreshTrigger == RefreshTrigger::None && commandLine().getValue("noCFU") == "true";
+}
+
 void fetchAvailableUpdates() {
-    GlobalSessionProxy& session = globalSession();
-    const bool skipCheck = session.isRefreshingUpdates() ? session.workflowRequest.skipUpdateCheck
-                                                         : commandLine().getValue("noCFU") == "true";
-    VostrelIL::getInstance().performSessionJob(WqdArgs::job(session.sessionData.getUpdateSessionId(), "checkForUpdates")
-                                                   .add("skipCFU", skipCheck ? "true" : "false"));
+    VostrelIL::getInstance().performSessionJob(
+        WqdArgs::job(globalSession().sessionData.getUpdateSessionId(), "checkForUpdates")
+            .add("skipCFU", skipsUpdateService()));
 }
 
 /// Without a tracker the load goes on with the one from before, if any.
@@ -42,8 +47,9 @@ void parseAvailableUpdates() {
     UpdatesInfoContainer& updates = *globalSession().updatesInfo;
     updates.clear();
     const XMLParser tracker = XMLParser::fromString(updates.trackerXml);
-    for (const XMLNodePtr& updateRef : tracker.getNodeListForXQuery("/Updates/UpdateRef"))
+    for (const XMLNodePtr& updateRef : tracker.getNodeListForXQuery("/Updates/UpdateRef")) {
         updates.addUpdateRef(updateRef);
+    }
     globalSession().products->createStandAlonePatchProducts(updates);
 }
 

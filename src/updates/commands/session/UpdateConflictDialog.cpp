@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "catalog/product/ProductSessionData.h"
-#include "host/VostrelBLManager.h"
-#include "panel/Text.h"
 #include "sessions/conflicts/ConflictingProcessPopup.h"
 #include "ui/Notifications.h"
 #include "ui/errors/ConflictingProcessList.h"
 #include "ui/popups/PopupParts.h"
-#include "ui/popups/PopupRequestVo.h"
 #include "updates/Notifications.h"
 #include "updates/SingleUpdateSession.h"
 #include "updates/commands/session/UpdateSessionSteps.h"
@@ -41,9 +38,7 @@ std::shared_ptr<PopupRequestVo> buildDialog(SingleUpdateSession& session, const 
 }  // namespace
 
 std::string updateConflictTitle(const ProductSessionData& product) {
-    std::string title = moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/ConflictUpdating");
-    replaceFirst(title, "{0}", product.definition->displayName);
-    return title;
+    return localized("$$$/ZELM/Tarnwick/ConflictUpdating", product);
 }
 
 void getConflictingProcessListStr(SingleUpdateSession& session, const std::string& processList) {

@@ -99,7 +99,7 @@ void handleConflictingProcesses(SingleUpdateSession& session, const XMLParser& o
     }
     session.errorShown = true;
     getConflictingProcessListStr(session, output.text("//output/conflicting_process"));
-    product.updateHeaderBar(HeaderBarActivity::InstallingOrUpdating, /*percent=*/-1);
+    product.updateHeaderBar(HeaderBarActivity::InstallingOrUpdating, kUnknownPercent);
 }
 
 void handleFailure(SingleUpdateSession& session, const XMLParser& output) {

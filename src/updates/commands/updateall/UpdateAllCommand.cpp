@@ -12,6 +12,7 @@
 #include "sessions/Notifications.h"
 #include "sessions/conflicts/ConflictingProcessCheck.h"
 #include "ui/analytics/AnalyticsEventVo.h"
+#include "ui/desktop/TrayError.h"
 #include "updates/Notifications.h"
 #include "updates/UpdateAllRequest.h"
 #include "updates/commands/updateall/UpdateAllConfirmation.h"
@@ -43,13 +44,7 @@ void releaseRequest(UpdateAllRequest& request) {
 }
 
 void reportUpdateAllFailure() {
-    if (globalSession().globalPreferences.showOSNotification != "1") return;
-    VostrelBLManager& manager = moduleManager();
-    manager.commandCenter.requestShowTrayNotification(
-        {.iconType = TrayNotificationData::Icon::Error,
-         .message = manager.getLocalizedString("$$$/ZELM/Tarnwick/AutoUpdate/AllUpdateFailMessage"),
-         .activityRequired = true,
-         .onActionMessage = "TrayNotificationclicked"});
+    showErrorInTray(moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/AutoUpdate/AllUpdateFailMessage"));
 }
 
 /// False when the helper did not start, which has ended the run.
