@@ -17,6 +17,7 @@ using namespace sandbox;
 namespace StringUtils = orvane::Pellworth::StringUtils;
 
 constexpr size_t kMostMessages = 8;
+constexpr size_t kInputsPerLoad = 16;
 
 class LoadedModule {
 public:
@@ -42,12 +43,15 @@ public:
         world_.container.settle();
     }
 
-    /// Drops whatever the input has started, by signing out and in.
-    void reload() {
+    void abortOnProblems() const {
         for (const std::string& problem : world_.container.problems()) {
             std::cerr << problem << '\n';
             std::abort();
         }
+    }
+
+    /// Drops whatever the inputs have started, by signing out and in.
+    void reload() {
         world_.container.send("SignedOut");
         world_.container.send("ProcessCommandLine", "<arguments/>");
         world_.container.send("unFreezePanel");
@@ -75,8 +79,12 @@ private:
 
 void fuzz(const std::string& input) {
     static LoadedModule module;
+    // The fuzzer learns the secrets from the sandbox's search for them, and would plant them in the log itself.
+    if (StringUtils::contains(input, Account::kAccessToken) || StringUtils::contains(input, Account::kRefreshToken)) return;
+
     std::vector<std::string> lines = StringUtils::split(input, "\n");
     lines.resize(std::min(lines.size(), kMostMessages));
     for (const std::string& line : lines) module.deliver(line);
-    module.reload();
+    module.abortOnProblems();
+    if (static size_t inputs = 0; ++inputs % kInputsPerLoad == 0) module.reload();
 }

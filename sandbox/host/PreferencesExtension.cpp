@@ -1,5 +1,7 @@
 #include "sandbox/host/PreferencesExtension.h"
 
+#include <cstdio>
+
 #include "util/FileUtils.h"
 
 namespace sandbox {
@@ -32,7 +34,10 @@ bool PreferencesExtension::set(const std::string& group, const std::string& key,
     XMLParser store = XMLParser::withRoot("preferences");
     store.initWithXMLPath(storePath());
     findOrAdd(findOrAdd(store.getRootNode(), "group", group), "value", key).setText(value);
-    return FileUtils::createDirectoryTree(folder_) && store.writeXMLToFile(storePath());
+    // The store is replaced in one step, so that a container that is killed loses nothing.
+    const std::string draft = storePath() + ".new";
+    return FileUtils::createDirectoryTree(folder_) && store.writeXMLToFile(draft) &&
+           std::rename(draft.c_str(), storePath().c_str()) == 0;
 }
 
 XMLParser PreferencesExtension::panelPreferences() const {

@@ -1,6 +1,10 @@
-#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "tests/support/MachineTest.h"
 #include "util/BusinessLock.h"
@@ -93,6 +97,26 @@ TEST_F(Files, ACacheGivesBackExactlyWhatWasWrittenOrNothing) {
 
     writeFile(path("cache/_data"), "one\r\ntwo?");
     EXPECT_EQ(cache.read(), "");
+}
+
+TEST_F(Files, AProcessKilledWhileItWritesLeavesOneWholeStateOrNoCache) {
+    const std::array states{std::string(200000, 'a'), std::string(300000, 'b')};
+    const DigestCacheFile cache(path("cache"));
+    sandbox::PreferencesExtension preferences(path("preferences"));
+    preferences.set("group", "key", states[0]);
+
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        for (size_t turn = 0; writer == 0; ++turn) {
+            round % 2 == 0 ? cache.write(states[turn % 2]) : void(preferences.set("group", "key", states[turn % 2]));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round));  // chooses the moment; nothing is awaited
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        EXPECT_TRUE(!cache.isValid() || std::ranges::count(states, cache.read()) == 1);
+        EXPECT_EQ(std::ranges::count(states, preferences.get("group", "key").value_or("")), 1);
+    }
 }
 
 TEST_F(Files, AProgramGetsItsArgumentsUntouchedByAnyShell) {
