@@ -105,11 +105,13 @@ void Shaker::restartInterface() {
 }
 
 void Shaker::signOutAndIn() {
-    // The sign-out waits for the sessions, and it is up to the home panel to end its own.
+    // The sign-out waits for the sessions, and it is up to the home panel to end its own, and to the user to close the
+    // proxy dialog.
     const auto letSessionsEnd = [this] {
         heal();
         world_.home.disconnect();
         homeConnected_ = false;
+        world_.container.send("proxyInputCancelled");
     };
     awaitReturn(
         "\"SigningOut\"", [this] { world_.host.account.signOut(); }, letSessionsEnd);

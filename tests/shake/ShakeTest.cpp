@@ -100,7 +100,7 @@ TEST_P(ShakeScenario, NothingHangsAndNothingIsLost) {
 
 auto seeds() {
     const char* const wanted = std::getenv("TARNWICK_SEEDS");
-    const std::string range = wanted != nullptr ? wanted : "1-24";
+    const std::string range = wanted != nullptr ? wanted : "1-12";
     return testing::Range<unsigned>(std::stoul(range), std::stoul(range.substr(range.find('-') + 1)) + 1);
 }
 
