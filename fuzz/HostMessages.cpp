@@ -80,7 +80,8 @@ private:
 void fuzz(const std::string& input) {
     static LoadedModule module;
     // The fuzzer learns the secrets from the sandbox's search for them, and would plant them in the log itself.
-    if (StringUtils::contains(input, Account::kAccessToken) || StringUtils::contains(input, Account::kRefreshToken)) return;
+    if (StringUtils::contains(input, Account::kAccessToken) || StringUtils::contains(input, Account::kRefreshToken))
+        return;
 
     std::vector<std::string> lines = StringUtils::split(input, "\n");
     lines.resize(std::min(lines.size(), kMostMessages));

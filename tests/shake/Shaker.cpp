@@ -66,7 +66,8 @@ void Shaker::calmDown() {
             world_.ui.act("vostrelErrorGlobalUserAction", {{"isRecoverable", "true"}});
         } else if (failed != view.rows.end()) {
             world_.ui.click(failed->context, "cancel");
-        } else if (XMLParser::fromString(world_.container.send("canQuit")).text("//canQuit") == "1") {
+        } else if (world_.host.services.signOutEnabled &&
+                   XMLParser::fromString(world_.container.send("canQuit")).text("//canQuit") == "1") {
             return;
         } else {
             // What is left may wait for a dialog that is not the user interface's.

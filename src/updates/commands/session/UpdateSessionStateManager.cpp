@@ -134,7 +134,8 @@ void onDownloadComplete(SingleUpdateSession& session) {
 
     log.trace("All updates downloaded for this session = %s", key);
     if (!session.start.updateAfterInstall) {
-        session.productData->setProgressPercent(UpdateProgress::kHalfway, /*cancelEnabled=*/true, /*updateHeader=*/true);
+        session.productData->setProgressPercent(UpdateProgress::kHalfway, /*cancelEnabled=*/true,
+                                                /*updateHeader=*/true);
     }
     sendNotification(kRemoveJobFromSessionQueue, session.queueJob(QueueType::UpdateDownload));
     session.continueIn(ACQUIRE_DEPLOY_LOCK);

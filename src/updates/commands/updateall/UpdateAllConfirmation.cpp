@@ -72,9 +72,12 @@ void showUpdateAllConfirmation(UpdateAllRequest& request, const CurrentVersionUp
     replaceFirst(popup->title, "{0}", globalSession().getCurrentChannelName());
     for (const std::string_view key : kBodyTextKeys) popup->bodyTexts.push_back(localized(key));
 
-    popup->primaryButton = makeButton("$$$/ZELM/Tarnwick/Update", PopupButtonKind::Update, {kHandleUpdateAllCurrentVersionsConfirmed, request});
-    popup->secondaryButton = makeButton("$$$/ZELM/Tarnwick/Cancel", PopupButtonKind::Cancel, {kHandleUpdateAllCurrentVersionsCanceled, request});
-    popup->tertiaryButton = makeButton("$$$/ZELM/Tarnwick/AdvancedOptions", PopupButtonKind::AdvancedOptions, {kHandleUpdateAllAdvOptions, request});
+    popup->primaryButton = makeButton("$$$/ZELM/Tarnwick/Update", PopupButtonKind::Update,
+                                      {kHandleUpdateAllCurrentVersionsConfirmed, request});
+    popup->secondaryButton = makeButton("$$$/ZELM/Tarnwick/Cancel", PopupButtonKind::Cancel,
+                                        {kHandleUpdateAllCurrentVersionsCanceled, request});
+    popup->tertiaryButton = makeButton("$$$/ZELM/Tarnwick/AdvancedOptions", PopupButtonKind::AdvancedOptions,
+                                       {kHandleUpdateAllAdvOptions, request});
     popup->options = checkBoxes(dialogData.options, request.options);
     popup->hyperlinks = {newVersionsLink()};
 
