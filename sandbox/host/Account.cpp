@@ -45,7 +45,7 @@ void Account::setFeature(const std::string& name, bool enabled, const std::strin
     // Of two entries with one name, the later counts.
     const XMLNodePtr entry = features_.addChildToNode("feature-entry");
     entry.addAttributeToNode("id", name).addAttributeToNode("state", enabled ? "ENABLED" : "DISABLED");
-    if (!data.empty()) entry.add("data", data);
+    entry.addUnlessEmpty("data", data);
 }
 
 void Account::setProxyCredentials(const std::string& user, const std::string& password) {

@@ -88,7 +88,7 @@ void addCheckBox(const XMLNodePtr& details, const XMLNodePtr& option) {
         .add("visible", option.attribute("show"))
         .add("editable", option.attribute("isEditable"));
     const std::string_view word = convertAppsPopupDataToQMHomePopupData(kCheckBoxes, option.attribute("value"));
-    if (!word.empty()) checkBox.add("value", word);
+    checkBox.addUnlessEmpty("value", word);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ public:
 
     void addRequestInfo(const std::string& installLanguage, InstallScope scope) const {
         const XMLNodePtr info = document_.getRootNode().addChildToNode("RequestInfo");
-        if (!installLanguage.empty()) info.add("InstallLanguage", installLanguage);
+        info.addUnlessEmpty("InstallLanguage", installLanguage);
         if (scope == InstallScope::AllUsers) info.add("AllUsers", true);
     }
 

@@ -97,9 +97,9 @@ void sendProductDeploymentEvent(const ProductSessionData& product, const Deploym
     const XMLNodePtr message =
         newDeploymentEvent(event.eventType, product.definition->code, product.definition->version);
     message.add("productLanguage", product.chosenLanguage()).add("countryCode", globalData().userProfile.countryCode);
-    if (!event.errorType.empty()) message.add("errorType", event.errorType);
-    if (!event.errorCode.empty()) message.add("errorCode", event.errorCode);
-    if (!event.progress.empty()) message.add("progress", event.progress);
+    message.addUnlessEmpty("errorType", event.errorType);
+    message.addUnlessEmpty("errorCode", event.errorCode);
+    message.addUnlessEmpty("progress", event.progress);
     postAndBroadcast(kDeploymentEvent, message);
 
     if (event.eventType == "Install") notifyAddOnStoreOfAppInstall(product);

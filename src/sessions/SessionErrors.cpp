@@ -8,7 +8,7 @@ namespace orvane::Pellworth {
 void raiseSessionError(const SingleProductSession& session, std::string_view errorType) {
     const XMLNodePtr output = XMLParser::withRoot("output").getRootNode();
     output.add("SessionKey", session.nativeSession.sessionKey);
-    if (!errorType.empty()) output.add("errorType", errorType);
+    output.addUnlessEmpty("errorType", errorType);
     sendNotification(kHandleError, output.getXMLStringOfNode());
 }
 

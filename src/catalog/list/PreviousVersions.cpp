@@ -86,7 +86,7 @@ void PreviousVersions::writeOwnRow(const XMLNodePtr& objects) const {
     const ProductDefinition& definition = *representative->definition;
     const XMLNodePtr row = objects.addChildToNode("object");
     row.add("context", definition.code).add("section", kNewAppSection).add("productName", definition.family);
-    if (!definition.familySubHeading.empty()) row.add("subheading", definition.familySubHeading);
+    row.addUnlessEmpty("subheading", definition.familySubHeading);
     row.add("productVersion", definition.version)
         .add("productIconPath", definition.iconPath)
         .add("productLinkText", "MoreInformation")

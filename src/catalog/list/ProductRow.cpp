@@ -80,7 +80,7 @@ private:
         row_.add("section", section)
             .add("subSection", product_.uiSubsection)
             .add("productName", definition_.displayName);
-        if (!definition_.subHeading.empty()) row_.add("subheading", definition_.subHeading);
+        row_.addUnlessEmpty("subheading", definition_.subHeading);
         row_.add("productVersion", definition_.version)
             .add("productIconPath", definition_.iconPath)
             .add("sortorder", definition_.sortIndex)

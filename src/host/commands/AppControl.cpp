@@ -73,7 +73,7 @@ void writeInstallStatus(const ProductSessionData& product, const std::string& /*
     const bool isQDProduct = product.isQDInstallerProduct();
     const std::string qdVersion = isQDProduct ? catalogProducts().getInstalledQDVersion(product) : "";
     response.add("install-status", yesOrNo(isQDProduct ? !qdVersion.empty() : product.installedOnMachine));
-    if (!qdVersion.empty()) response.add("installed-version", qdVersion);
+    response.addUnlessEmpty("installed-version", qdVersion);
 }
 
 constexpr Query kUpdateQuery{

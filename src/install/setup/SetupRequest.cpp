@@ -20,7 +20,7 @@ void addVersion(const XMLNodePtr& parent, const std::string& version, const Prod
 
 void addBuild(const XMLNodePtr& parent, const ProductDefinition& definition) {
     addVersion(parent, definition.version, definition);
-    if (!definition.productVersion.empty()) parent.add("BuildVersion", definition.productVersion);
+    parent.addUnlessEmpty("BuildVersion", definition.productVersion);
 }
 
 void addDependencies(const XMLNodePtr& productInfo, const ProductList& dependencies) {
@@ -34,7 +34,7 @@ void addDependencies(const XMLNodePtr& productInfo, const ProductList& dependenc
 
 void addConflictFile(const XMLNodePtr& requestInfo, SingleProductSession& session) {
     const std::string path = session.getConflictingProcessesXml();
-    if (!path.empty()) requestInfo.add("ConflictXML", path);
+    requestInfo.addUnlessEmpty("ConflictXML", path);
 }
 
 /// A row that offers a patch stands for the lower version that is installed.

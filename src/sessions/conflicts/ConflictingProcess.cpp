@@ -17,8 +17,8 @@ void addProcess(const XMLNodePtr& root, const ConflictingProcessDefinition& proc
         .add("ProcessDisplayName", process.processDisplayName);
     if (!process.parentRegularExpression.empty())
         element.add("ParentRegularExpression", process.parentRegularExpression);
-    if (!process.parentDisplayName.empty()) element.add("ParentDisplayName", process.parentDisplayName);
-    if (!process.relativePath.empty()) element.add("RelativePath", process.relativePath);
+    element.addUnlessEmpty("ParentDisplayName", process.parentDisplayName);
+    element.addUnlessEmpty("RelativePath", process.relativePath);
 }
 
 }  // namespace

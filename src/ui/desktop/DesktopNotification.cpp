@@ -5,10 +5,6 @@
 namespace orvane::Pellworth {
 namespace {
 
-void addUnlessEmpty(const XMLNodePtr& parent, std::string_view name, const std::string& text) {
-    if (!text.empty()) parent.add(name, text);
-}
-
 XMLNodePtr messageFor(const DesktopNotification& notification) {
     XMLNodePtr message = XMLNodePtr::createNodeWithNameAndValue("NEMessage");
     notification.writeXml(message.addAttributeToNode("action", "PostNotification"));
@@ -25,19 +21,19 @@ void sendToService(const XMLNodePtr& message) {
 
 void DesktopNotification::writeXml(const XMLNodePtr& message) const {
     const XMLNodePtr element = message.addChildToNode("notification");
-    addUnlessEmpty(element, "type", type);
-    addUnlessEmpty(element, "sub-type", subType);
+    element.addUnlessEmpty("type", type);
+    element.addUnlessEmpty("sub-type", subType);
     if (priority >= 0) element.add("priority", priority);
-    addUnlessEmpty(element, "state", state);
-    addUnlessEmpty(element, "notification-id", notificationId);
+    element.addUnlessEmpty("state", state);
+    element.addUnlessEmpty("notification-id", notificationId);
     element.add("payload", payload);
 }
 
 void DesktopNotificationSender::postNotification(const DesktopNotification& notification) {
     const XMLNodePtr message = messageFor(notification);
     const XMLNodePtr info = message.addChildToNode("additional-info");
-    addUnlessEmpty(info, "request-context", notification.requestContext);
-    addUnlessEmpty(info, "ack-namespace", notification.ackNamespace);
+    info.addUnlessEmpty("request-context", notification.requestContext);
+    info.addUnlessEmpty("ack-namespace", notification.ackNamespace);
     sendToService(message);
 }
 

@@ -19,7 +19,7 @@ XMLNodePtr startPayload(const NotifiedProduct& product) {
 std::string writeUpdatePayloadXml(const UpdateNotificationPayload& payload) {
     const XMLNodePtr root = startPayload(payload.product);
     root.add("updateContext", payload.updateContext).add("updateType", payload.isAppUpdate ? "AppUpdate" : "WhatsNew");
-    if (!payload.prodInfoURL.empty()) root.add("ProdInfoURL", payload.prodInfoURL);
+    root.addUnlessEmpty("ProdInfoURL", payload.prodInfoURL);
     root.add("rebootRequired", payload.rebootRequired);
     const XMLNodePtr list = root.addChildToNode("updatesInfo").addChildToNode("infoList");
     for (const std::string& info : payload.infoList) list.add("info", info);
@@ -38,8 +38,8 @@ std::string writeNewVersionPayloadXml(const NewAppNotificationPayload& payload) 
 
 std::string writeInstallCompletePayloadXml(const InstallCompletePayload& payload) {
     const XMLNodePtr root = startPayload(payload.product);
-    if (!payload.version.empty()) root.add("version", payload.version);
-    if (!payload.launchPath.empty()) root.add("launchPath", payload.launchPath);
+    root.addUnlessEmpty("version", payload.version);
+    root.addUnlessEmpty("launchPath", payload.launchPath);
     return root.add("ProdInfoURL", payload.prodInfoURL)
         .add("ProdTutorialURL", payload.prodTutorialURL)
         .add("productLanguage", payload.productLanguage)

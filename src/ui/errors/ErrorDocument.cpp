@@ -33,10 +33,6 @@ void addTexts(const XMLNodePtr& root, const BaseErrorVo& error) {
     }
 }
 
-void addIfSet(const XMLNodePtr& root, const char* name, const std::string& value) {
-    if (!value.empty()) root.add(name, value);
-}
-
 void addLink(const XMLNodePtr& root, const Hyperlink& link) {
     if (link.target.empty()) return;
     root.addChildToNode("errorLink", link.target)
@@ -62,10 +58,10 @@ void buildErrorDataXml(const XMLNodePtr& root, const BaseErrorVo& error) {
     addTexts(root, error);
     root.add("isRecoverable", error.errCategory != ErrCategory::Fatal).add("showCustomerSupportLink", true);
     if (error.showScrim) root.add("showScrim", true);
-    addIfSet(root, "errorDescSuffix", error.errorDescSuffix);
+    root.addUnlessEmpty("errorDescSuffix", error.errorDescSuffix);
     addLink(root, error.errorLink);
-    addIfSet(root, "inlineButtonGlosID", error.inlineButtonGlosID);
-    addIfSet(root, "subTitleGlosID", error.subTitleGlosID);
+    root.addUnlessEmpty("inlineButtonGlosID", error.inlineButtonGlosID);
+    root.addUnlessEmpty("subTitleGlosID", error.subTitleGlosID);
     addLearnMore(root, error);
     root.add("hideInlineButton", error.hideInlineButton ? "True" : "False");  // The UI relies on the capitals.
 }

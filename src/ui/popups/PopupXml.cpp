@@ -26,7 +26,7 @@ void addBody(const XMLNodePtr& data, const PopupRequestVo& popup) {
             list.addChildToNode("bodyText", text).addAttributeToNode("index", index++);
         }
     }
-    if (!popup.bodyData.empty()) data.add("bodyData", popup.bodyData);
+    data.addUnlessEmpty("bodyData", popup.bodyData);
 }
 
 void addButton(const XMLNodePtr& data, const char* name, const PopupButton& button) {

@@ -273,6 +273,10 @@ const XMLNodePtr& XMLNodePtr::add(std::string_view name, const XMLValue& value) 
     return *this;
 }
 
+const XMLNodePtr& XMLNodePtr::addUnlessEmpty(std::string_view name, std::string_view text) const {
+    return text.empty() ? *this : add(name, text);
+}
+
 XMLNodePtr XMLNodePtr::addChildToNode(std::string_view name, const XMLValue& value) const {
     if (node_ == nullptr) {
         log.debug("addChildToNode ... node is null!");

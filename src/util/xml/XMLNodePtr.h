@@ -82,6 +82,8 @@ public:
 
     /// Appends a child element and returns *this* element, for the next child.
     const XMLNodePtr& add(std::string_view name, const XMLValue& value = {}) const;
+    /// As add, but adds nothing for an empty text: the element is optional for its readers.
+    const XMLNodePtr& addUnlessEmpty(std::string_view name, std::string_view text) const;
     /// Appends a child element and returns *the child*.
     XMLNodePtr addChildToNode(std::string_view name, const XMLValue& value = {}) const;
     /// Appends an element of any document with its descendants, and points `child` at its new place.
