@@ -1,11 +1,11 @@
 #include "updates/UpdateInstallErrorVo.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "installer/VostrelIL.h"
 #include "panel/Text.h"
+#include "ui/errors/ErrorRule.h"
 #include "util/FileUtils.h"
 #include "util/Log.h"
 #include "util/xml/XMLParser.h"
@@ -17,27 +17,22 @@ constexpr Logger log{"UpdateInstallErrorVo"};
 
 enum class Extra { None, DetailsLink, Volume };
 
-struct ErrorRule {
-    std::string_view errType;
-    std::string_view errDesc;
-    Extra extra = Extra::None;
-    ErrCategory category = ErrCategory::FatalWithRetry;
-};
+using Rule = ErrorRule<Extra>;
 
-constexpr ErrorRule kOtherError{"", "UpdateErrors/genericInstallFailure"};
+constexpr Rule kOtherError{"", "UpdateErrors/genericInstallFailure"};
 
 constexpr std::array kErrorRules{
-    ErrorRule{"ExtractionError", "ExtractionErrors/badPathErr"},
-    ErrorRule{"ValidationFailure", "DownloadErrors/InvalidFile"},
-    ErrorRule{"UpdaterNotRunning", "UpdateErrors/updaterNotRunning", Extra::None, ErrCategory::FatalWithoutCancel},
-    ErrorRule{"writePermissionFailure", "UpdateErrors/fileWriteError"},
-    ErrorRule{"SassafrasError", "UpdateErrors/unableToApplySassafras", Extra::None, ErrCategory::Fatal},
-    ErrorRule{"MoreDetailsInstallCompleteError", "InstallErrors/recommendedInstallErr", Extra::DetailsLink},
-    ErrorRule{"MoreDetailFatalError", "InstallErrors/criticalInstallErr", Extra::DetailsLink},
-    ErrorRule{"UpdateNotApplicable", "UpdateErrors/appMovedErrTitle"},
-    ErrorRule{"BaseProductMoveError", "UpdateErrors/appMovedErrTitle"},
-    ErrorRule{"DiskFullError", "DownloadErrors/diskSpaceError", Extra::Volume},
-    ErrorRule{"MSIInstallationInProgress", "InstallErrors/msiRunningErr"},
+    Rule{"ExtractionError", "ExtractionErrors/badPathErr"},
+    Rule{"ValidationFailure", "DownloadErrors/InvalidFile"},
+    Rule{"UpdaterNotRunning", "UpdateErrors/updaterNotRunning", Extra::None, ErrCategory::FatalWithoutCancel},
+    Rule{"writePermissionFailure", "UpdateErrors/fileWriteError"},
+    Rule{"SassafrasError", "UpdateErrors/unableToApplySassafras", Extra::None, ErrCategory::Fatal},
+    Rule{"MoreDetailsInstallCompleteError", "InstallErrors/recommendedInstallErr", Extra::DetailsLink},
+    Rule{"MoreDetailFatalError", "InstallErrors/criticalInstallErr", Extra::DetailsLink},
+    Rule{"UpdateNotApplicable", "UpdateErrors/appMovedErrTitle"},
+    Rule{"BaseProductMoveError", "UpdateErrors/appMovedErrTitle"},
+    Rule{"DiskFullError", "DownloadErrors/diskSpaceError", Extra::Volume},
+    Rule{"MSIInstallationInProgress", "InstallErrors/msiRunningErr"},
 };
 
 /// The volume of the installed product that the update belongs to; empty when that cannot be told.
@@ -71,8 +66,7 @@ void UpdateInstallErrorVo::processInstallErrors(const XMLParser& output) {
     errTitle = failedOperationTitle(/*isUpdate=*/true);
     log.warn("Installation Error has come with error code - %s", installerErrorCode);
 
-    const auto* found = std::ranges::find(kErrorRules, errType, &ErrorRule::errType);
-    const ErrorRule& rule = found == kErrorRules.end() ? kOtherError : *found;
+    const Rule& rule = findErrorRule(kErrorRules, errType, kOtherError);
     errCategory = rule.category;
     errDesc = rule.errDesc;
     if (rule.extra == Extra::DetailsLink) {

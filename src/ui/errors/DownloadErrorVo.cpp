@@ -1,8 +1,8 @@
 #include "ui/errors/DownloadErrorVo.h"
 
-#include <algorithm>
 #include <array>
 
+#include "ui/errors/ErrorRule.h"
 #include "util/Log.h"
 #include "util/xml/XMLParser.h"
 
@@ -14,44 +14,34 @@ constexpr Logger log{"DownloadErrorVo"};
 /// Which code follows the description.
 enum class Suffix { ReportedType, ReportedCode, NotFound, Hidden };
 
-struct ErrorRule {
-    std::string_view errType;
-    std::string_view errDesc;
-    Suffix suffix = Suffix::ReportedType;
-    ErrCategory category = ErrCategory::FatalWithRetry;
-};
+using Rule = ErrorRule<Suffix>;
 
-constexpr ErrorRule kOtherError{"", "DownloadErrors/commonDownloadErr"};
+constexpr Rule kOtherError{"", "DownloadErrors/commonDownloadErr"};
 
 constexpr std::array kErrorRules{
-    ErrorRule{"InvalidUrl", "DownloadErrors/commonDownloadErr", Suffix::NotFound},
-    ErrorRule{"GenericFileError", "DownloadErrors/writeError"},
-    ErrorRule{"writePermissionFailure", "DownloadErrors/writeError"},
-    ErrorRule{"UpdateWritePermissionFailure", "UpdateErrors/fileWriteError"},
-    ErrorRule{"DiskFullError", "DownloadErrors/diskSpaceError"},
-    ErrorRule{"InvalidDownloadFile", "DownloadErrors/InvalidFile"},
-    ErrorRule{"ServerUnresponsive", "DownloadErrors/networkUnavailable", Suffix::Hidden, ErrCategory::Recoverable},
-    ErrorRule{"networkDisconnect", "DownloadErrors/networkUnavailable", Suffix::Hidden, ErrCategory::Recoverable},
-    ErrorRule{"BadPath", "DownloadErrors/pathUnavailableFatal"},
-    ErrorRule{"LongPathError", "DownloadErrors/maxPathErr"},
-    ErrorRule{"ProxyAuthenticationFailure", "DownloadErrors/commonDownloadErr", Suffix::ReportedType,
-              ErrCategory::AuthProxy},
-    ErrorRule{"UpdateGenericHttpFailure", "DownloadErrors/commonDownloadErr"},
-    ErrorRule{"GenericHttpFailure", "DownloadErrors/genericHTTPError", Suffix::ReportedCode},
-    ErrorRule{"InvalidWebfeed", "DownloadErrors/InvalidFile", Suffix::ReportedCode},
-    ErrorRule{"UpdaterInvalidFileError", "InstallErrors/zelReinstallErr", Suffix::ReportedCode},
-    ErrorRule{"UpdaterSubSystemAlreadyRunningError", "UpdateErrors/vpkuAlreadyRunningErr", Suffix::ReportedCode},
-    ErrorRule{"UpdaterNotRunning", "InstallErrors/relaunchVPK"},
-    ErrorRule{"UCStuckSignalError", "UpdateErrors/vpkuAlreadyRunningErr"},
-    ErrorRule{"GenericCFUError", "DownloadErrors/commonDownloadErr", Suffix::ReportedCode},
-    ErrorRule{"UnknownError", "DownloadErrors/commonDownloadErr", Suffix::ReportedCode},
-    ErrorRule{"UpdaterUACError", "InstallErrors/adminPriviledgeErr"},
+    Rule{"InvalidUrl", "DownloadErrors/commonDownloadErr", Suffix::NotFound},
+    Rule{"GenericFileError", "DownloadErrors/writeError"},
+    Rule{"writePermissionFailure", "DownloadErrors/writeError"},
+    Rule{"UpdateWritePermissionFailure", "UpdateErrors/fileWriteError"},
+    Rule{"DiskFullError", "DownloadErrors/diskSpaceError"},
+    Rule{"InvalidDownloadFile", "DownloadErrors/InvalidFile"},
+    Rule{"ServerUnresponsive", "DownloadErrors/networkUnavailable", Suffix::Hidden, ErrCategory::Recoverable},
+    Rule{"networkDisconnect", "DownloadErrors/networkUnavailable", Suffix::Hidden, ErrCategory::Recoverable},
+    Rule{"BadPath", "DownloadErrors/pathUnavailableFatal"},
+    Rule{"LongPathError", "DownloadErrors/maxPathErr"},
+    Rule{"ProxyAuthenticationFailure", "DownloadErrors/commonDownloadErr", Suffix::ReportedType,
+         ErrCategory::AuthProxy},
+    Rule{"UpdateGenericHttpFailure", "DownloadErrors/commonDownloadErr"},
+    Rule{"GenericHttpFailure", "DownloadErrors/genericHTTPError", Suffix::ReportedCode},
+    Rule{"InvalidWebfeed", "DownloadErrors/InvalidFile", Suffix::ReportedCode},
+    Rule{"UpdaterInvalidFileError", "InstallErrors/zelReinstallErr", Suffix::ReportedCode},
+    Rule{"UpdaterSubSystemAlreadyRunningError", "UpdateErrors/vpkuAlreadyRunningErr", Suffix::ReportedCode},
+    Rule{"UpdaterNotRunning", "InstallErrors/relaunchVPK"},
+    Rule{"UCStuckSignalError", "UpdateErrors/vpkuAlreadyRunningErr"},
+    Rule{"GenericCFUError", "DownloadErrors/commonDownloadErr", Suffix::ReportedCode},
+    Rule{"UnknownError", "DownloadErrors/commonDownloadErr", Suffix::ReportedCode},
+    Rule{"UpdaterUACError", "InstallErrors/adminPriviledgeErr"},
 };
-
-const ErrorRule& ruleFor(std::string_view errType) {
-    const auto* rule = std::ranges::find(kErrorRules, errType, &ErrorRule::errType);
-    return rule == kErrorRules.end() ? kOtherError : *rule;
-}
 
 }  // namespace
 
@@ -75,16 +65,16 @@ void DownloadErrorVo::mapErrorType(const XMLParser& document) {
     errTitle = "DownloadErrors/commonDownloadErrTitle";
     errType = document.text("//output/errorType");
 
-    const ErrorRule& rule = ruleFor(errType);
+    const Rule& rule = findErrorRule(kErrorRules, errType, kOtherError);
     errCategory = rule.category;
     errDesc = rule.errDesc;
     if (errType == "DiskFullError") errDescParameters.push_back({document.text("//driveName")});
     if (errType == "networkDisconnect") showScrim = true;
     if (errType == "UpdaterInvalidFileError") errorLink = reinstallLink();
 
-    if (rule.suffix == Suffix::NotFound) suffixCode = "404";
-    if (rule.suffix == Suffix::ReportedCode) suffixCode = errCode;
-    if (rule.suffix == Suffix::Hidden) showCodeSuffix = false;
+    if (rule.extra == Suffix::NotFound) suffixCode = "404";
+    if (rule.extra == Suffix::ReportedCode) suffixCode = errCode;
+    if (rule.extra == Suffix::Hidden) showCodeSuffix = false;
     if (showCodeSuffix && !suffixCode.empty()) setCodeSuffix(suffixCode);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/errors/GenericFatalErrorVo.h"
 
-#include <algorithm>
 #include <array>
 
+#include "ui/errors/ErrorRule.h"
 #include "util/xml/XMLParser.h"
 
 namespace orvane::Pellworth {
@@ -11,31 +11,27 @@ namespace {
 constexpr std::string_view kCommonTitle = "DownloadErrors/commonDownloadErrTitle";
 constexpr std::string_view kSyncErrorTitle = "UpdateErrors/patchModeSyncErrorTitle";
 
-struct ErrorRule {
+/// Unlike the other tables of error types, this one names a title too.
+struct Rule {
     std::string_view errType;
     std::string_view errDesc;
     ErrCategory category = ErrCategory::FatalWithRetry;
     std::string_view errTitle = kCommonTitle;
 };
 
-constexpr ErrorRule kUnreadableError{"", "DownloadErrors/fatalDownloadErr"};
-constexpr ErrorRule kOtherError{"", "DownloadErrors/fatalDownloadErr", ErrCategory::Fatal};
+constexpr Rule kUnreadableError{"", "DownloadErrors/fatalDownloadErr"};
+constexpr Rule kOtherError{"", "DownloadErrors/fatalDownloadErr", ErrCategory::Fatal};
 
 constexpr std::array kErrorRules{
-    ErrorRule{"VPKCorrupt", "InstallErrors/zelReinstallErr", ErrCategory::Fatal},
-    ErrorRule{"AdminPrivilegeFailed", "InstallErrors/adminPriviledgeErr"},
-    ErrorRule{"mediaCorrupt", "DownloadErrors/InvalidFile"},
-    ErrorRule{"betaVersionInstalled", "InstallErrors/betaVersionErr"},
-    ErrorRule{"UCStuckSignalError", "UpdateErrors/vpkuAlreadyRunningErr", ErrCategory::FatalWithRetry, kSyncErrorTitle},
-    ErrorRule{"writePermissionFailure", "fileSystemError/writePermissionError", ErrCategory::FatalWithRetry,
-              kSyncErrorTitle},
-    ErrorRule{"UpdaterUACError", "InstallErrors/adminPriviledgeErr"},
+    Rule{"VPKCorrupt", "InstallErrors/zelReinstallErr", ErrCategory::Fatal},
+    Rule{"AdminPrivilegeFailed", "InstallErrors/adminPriviledgeErr"},
+    Rule{"mediaCorrupt", "DownloadErrors/InvalidFile"},
+    Rule{"betaVersionInstalled", "InstallErrors/betaVersionErr"},
+    Rule{"UCStuckSignalError", "UpdateErrors/vpkuAlreadyRunningErr", ErrCategory::FatalWithRetry, kSyncErrorTitle},
+    Rule{"writePermissionFailure", "fileSystemError/writePermissionError", ErrCategory::FatalWithRetry,
+         kSyncErrorTitle},
+    Rule{"UpdaterUACError", "InstallErrors/adminPriviledgeErr"},
 };
-
-const ErrorRule& ruleFor(std::string_view errType) {
-    const auto* rule = std::ranges::find(kErrorRules, errType, &ErrorRule::errType);
-    return rule == kErrorRules.end() ? kOtherError : *rule;
-}
 
 void wordRefusedElevation(BaseErrorVo& error, FatalErrorKind kind) {
     if (kind == FatalErrorKind::UpdateInstallErrorType) {
@@ -54,7 +50,7 @@ void GenericFatalErrorVo::initFromErrorXml(const std::string& errorXml, FatalErr
     const XMLParser document = XMLParser::fromString(errorXml);
     if (document) errType = document.text("//output/errorType");
 
-    const ErrorRule& rule = document ? ruleFor(errType) : kUnreadableError;
+    const Rule& rule = document ? findErrorRule(kErrorRules, errType, kOtherError) : kUnreadableError;
     errTitle = rule.errTitle;
     errDesc = rule.errDesc;
     errCategory = rule.category;
