@@ -48,17 +48,21 @@ void reportFatalError(const std::string* errorXml) {
     showGlobalError(error, {.notifyHomePanel = moduleManager().homePanelConnected});
 }
 
+/// Reports a failure of the load and stops its workflow. A refresh of the updates runs behind a list that is still
+/// good, so its failures are not shown.
+void reportUnlessRefreshing(GlobalSessionProxy& load, const auto& report) {
+    if (load.isRefreshingUpdates()) return;
+    report();
+    load.continueWorkflow = false;
+}
+
 }  // namespace
 
 DownloadErrorHandler::DownloadErrorHandler() : BaseCommand(kDownloadErrorHandler) {}
 
-// A refresh of the updates runs behind a list that is still good, so its failures are not shown.
 void DownloadErrorHandler::execute(const Notification& notification) {
     GlobalSessionProxy& load = globalSession();
-    if (!load.isRefreshingUpdates()) {
-        reportDownloadError(notification.body<std::string>());
-        load.continueWorkflow = false;
-    }
+    reportUnlessRefreshing(load, [&] { reportDownloadError(notification.body<std::string>()); });
     load.closeUpdaterCore();
 }
 
@@ -66,10 +70,7 @@ GlobalErrorHandler::GlobalErrorHandler() : BaseCommand(kGlobalErrorHandler) {}
 
 void GlobalErrorHandler::execute(const Notification& notification) {
     GlobalSessionProxy& load = globalSession();
-    if (!load.isRefreshingUpdates()) {
-        reportFatalError(notification.optionalBody<std::string>());
-        load.continueWorkflow = false;
-    }
+    reportUnlessRefreshing(load, [&] { reportFatalError(notification.optionalBody<std::string>()); });
     load.workflowManagerEnabled = false;
     load.closeUpdaterCore();
 }
