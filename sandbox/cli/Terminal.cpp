@@ -32,7 +32,7 @@ Terminal::Terminal() : interactive_(isatty(STDIN_FILENO) != 0 && isatty(STDOUT_F
 
 void Terminal::print(const std::string& line) {
     const std::scoped_lock lock(mutex_);
-    std::cout << (std::exchange(barIsOpen_, false) ? kClearLine : "") << line << std::endl;
+    std::cout << (std::exchange(barIsOpen_, false) ? kClearLine : "") << line << '\n' << std::flush;
 }
 
 void Terminal::showList(const View& view) {

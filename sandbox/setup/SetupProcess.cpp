@@ -19,6 +19,7 @@ std::unique_ptr<SetupProcess> SetupProcess::start(const std::vector<std::string>
     const platform::FileDescriptor childEnd(ends[1]);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
 

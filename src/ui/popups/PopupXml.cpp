@@ -68,6 +68,7 @@ std::vector<PopupOptionId> optionsByIndex(const PopupRequestVo& popup, const Use
     if (answer.isFromHomePanel()) return {PopupOptionId::ImportPreferences, PopupOptionId::RemoveOlderVersions};
 
     std::vector<PopupOptionId> ids;
+    ids.reserve(popup.options.size());
     for (const PopupOption& option : popup.options) ids.push_back(option.value);
     return ids;
 }

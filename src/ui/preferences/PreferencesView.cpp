@@ -101,7 +101,10 @@ PrefDataModel buildPrefDataModel() {
     for (const std::string_view language : Configuration::kInstallLanguages) {
         const std::string code(language);
         if (code == installLanguage) model.selectedLanguageIndex = static_cast<int>(model.languages.size());
-        model.languages.push_back({code, moduleManager().getLocalizedString("isoToLanguage/" + code + "=" + code)});
+        // The language's own code is the text when there is no name for it.
+        std::string textId = "isoToLanguage/" + code;
+        textId.append("=").append(code);
+        model.languages.push_back({code, moduleManager().getLocalizedString(textId)});
     }
     resendEnabledState();
     return model;

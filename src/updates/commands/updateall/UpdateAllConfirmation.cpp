@@ -105,6 +105,7 @@ void reportConfirmedChoices(const UpdateAllRequest& request) {
         if (checked) chosen.emplace_back(option == OperationOption::ImportPreferences ? "ImportPrefs" : "RemovePrev");
     }
     std::vector<std::string> removed;
+    removed.reserve(request.olderVersionProducts.size());
     for (const ConflictingProcessProduct& build : request.olderVersionProducts) {
         removed.push_back(build.prodQORCode + "_" + build.prodVersion);
     }
