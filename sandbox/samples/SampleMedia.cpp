@@ -1,6 +1,8 @@
 #include "sandbox/samples/SampleMedia.h"
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "installer/database/SQLiteWrapper.h"
 #include "sandbox/TemporaryFolder.h"
@@ -42,7 +44,9 @@ std::string buildMediaDatabase(const std::string& statements) {
         if (StringUtils::trim(statement, " \n").empty() || database.execute(statement)) continue;
         throw std::runtime_error("Cannot run " + statement);
     }
-    return FileUtils::readFile(path).value();
+    std::optional<std::string> packed = FileUtils::readFile(path);
+    if (!packed) throw std::runtime_error("Cannot read " + path);
+    return std::move(*packed);
 }
 
 ArchiveFiles loomMedia(const std::string& statements) {

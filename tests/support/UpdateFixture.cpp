@@ -1,6 +1,9 @@
 #include "tests/support/UpdateFixture.h"
 
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "sandbox/samples/SampleUpdates.h"
 #include "sandbox/samples/Samples.h"
@@ -12,8 +15,9 @@ namespace sandbox {
 using namespace orvane::Pellworth;
 
 void UpdateFixture::editCatalogue(const std::string& text, const std::string& replacement) {
-    std::string catalogue = world().layer.content.fetch(kCatalogueUrl).value();
-    world().layer.content.publish(kCatalogueUrl, catalogue.replace(catalogue.find(text), text.size(), replacement));
+    std::optional<std::string> catalogue = world().layer.content.fetch(kCatalogueUrl);
+    if (!catalogue) throw std::logic_error("No catalogue has been published");
+    world().layer.content.publish(kCatalogueUrl, catalogue->replace(catalogue->find(text), text.size(), replacement));
 }
 
 void UpdateFixture::addUpdatableProduct(const std::string& code, const std::string& versionGroup) {
@@ -37,7 +41,10 @@ std::vector<std::string> UpdateFixture::updaterJobs(size_t from) {
     for (const Entry& job : transcript().all("PerformSessionJob", from)) {
         const std::string operation = job.text("/wqdargs/operation");
         const std::string argument = job.text("//refid | //userAction");
-        if (kOperations.contains(operation)) jobs.push_back(argument.empty() ? operation : operation + " " + argument);
+        if (!kOperations.contains(operation)) continue;
+        std::string described = operation;
+        if (!argument.empty()) described.append(" ").append(argument);
+        jobs.push_back(std::move(described));
     }
     return jobs;
 }

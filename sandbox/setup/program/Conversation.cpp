@@ -71,7 +71,7 @@ void Conversation::takeAnswer(std::uint32_t question, const std::optional<Outcom
         serve(request_, fault);
     } else if (question == stepQuestion_) {
         stepQuestion_ = 0;
-        if (operation_) step(fault);
+        if (operation_) step(*operation_, fault);
     }
 }
 
@@ -104,40 +104,40 @@ void Conversation::begin(const std::string& request, const XMLNodePtr& data) {
 
     Operation operation(name, driverInfo);
     if (operation.hasNothingToDo()) return respond(request, static_cast<int>(SetupError::NothingToDo));
-    operation_ = std::move(operation);
+    const Operation& begun = operation_.emplace(std::move(operation));
     respond(request);
-    askToStep();
+    askToStep(begun);
 }
 
 void Conversation::control(const std::string& request, const std::string& action) {
     if (operation_ && action == "QDTVB_DO_CANCEL") {
         respond(request);
-        reportProgress({ProgressType::Ended});
+        reportProgress(*operation_, {ProgressType::Ended});
         operation_.reset();
     } else if (operation_ && action == "QDTVB_DO_RETRY" && stepQuestion_ == 0) {
         respond(request);
-        askToStep();
+        askToStep(*operation_);
     } else {
         respond(request, kInvalidRequest);
     }
 }
 
-void Conversation::askToStep() {
+void Conversation::askToStep(const Operation& operation) {
     stepQuestion_ = ++questionsAsked_;
-    Supervision::send(supervision_, Signal::Step, operation_->describeNextStep(), stepQuestion_);
+    Supervision::send(supervision_, Signal::Step, operation.describeNextStep(), stepQuestion_);
 }
 
-void Conversation::step(std::optional<Outcome> fault) {
+void Conversation::step(Operation& operation, std::optional<Outcome> fault) {
     if (!fault) {
-        if (const SetupError error = operation_->takeStep(); error != SetupError::None) {
+        if (const SetupError error = operation.takeStep(); error != SetupError::None) {
             fault = Outcome{ProgressType::FatalError, static_cast<int>(error)};
         }
     }
     const Outcome outcome =
-        fault.value_or(Outcome{operation_->isDone() ? ProgressType::Complete : ProgressType::Progress});
-    reportProgress(outcome);
+        fault.value_or(Outcome{operation.isDone() ? ProgressType::Complete : ProgressType::Progress});
+    reportProgress(operation, outcome);
     if (outcome.progressType == ProgressType::Progress) {
-        askToStep();
+        askToStep(operation);
     } else if (outcome.progressType != ProgressType::RecoverableError) {
         operation_.reset();
     }
@@ -152,12 +152,12 @@ void Conversation::respond(const std::string& request, std::optional<int> errorC
     send(message.getXMLString());
 }
 
-void Conversation::reportProgress(const Outcome& outcome) {
+void Conversation::reportProgress(const Operation& operation, const Outcome& outcome) {
     const XMLParser message = newMessage("qdtvbProgressCallback");
     const XMLNodePtr data = message.getRootNode().child("MsgData");
     data.add("progressType", static_cast<int>(outcome.progressType)).add("errorCode", outcome.errorCode);
     data.addChildToNode("genericProgressMessage").addCopyOf(XMLParser::fromString(outcome.details).getRootNode());
-    operation_->addProgress(data, outcome.errorCode);
+    operation.addProgress(data, outcome.errorCode);
     send(message.getXMLString());
 }
 

@@ -38,12 +38,12 @@ private:
     void serve(const XMLParser& request, const std::optional<Outcome>& fault);
     void begin(const std::string& request, const XMLNodePtr& data);
     void control(const std::string& request, const std::string& action);
-    void askToStep();
-    void step(std::optional<Outcome> fault);
+    void askToStep(const Operation& operation);
+    void step(Operation& operation, std::optional<Outcome> fault);
 
     /// A success, unless it has a code.
     void respond(const std::string& request, std::optional<int> errorCode = std::nullopt);
-    void reportProgress(const Outcome& outcome);
+    void reportProgress(const Operation& operation, const Outcome& outcome);
     XMLParser newMessage(const std::string& name) const;
     void send(const std::string& text);
 
