@@ -32,7 +32,9 @@ std::optional<RefId> splitRefId(const UpdatesInfo& update) {
 
 /// For two valid ids of one name.
 bool compareUpdateRefIds(const UpdatesInfo& a, const UpdatesInfo& b) {
-    return compareVersions(splitRefId(a)->version, splitRefId(b)->version) < 0;
+    const std::optional<RefId> first = splitRefId(a);
+    const std::optional<RefId> second = splitRefId(b);
+    return first && second && compareVersions(first->version, second->version) < 0;
 }
 
 /// The updates come in the order of their ids as text, so those of one name lie together. Each such run is sorted by
@@ -142,9 +144,12 @@ DeferredNotification SingleUpdateSession::deferEvent(NotificationName<SessionNot
     return DeferredNotification::withValue(name, {.session = shared()}, shared());
 }
 
+// The analyzer loses track of the job's std::function when the job is built from a returned temporary.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 SessionQueueJob SingleUpdateSession::queueJob(QueueType queue) {
     return {queue, deferEvent(kExecuteKTRUpdateWorkflow)};
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 WqdArgs SingleUpdateSession::getStartUpdateDownloadNativeArguments() const {
     return WqdArgs::job(nativeSession.sessionKey, "downloadUpdates")
