@@ -134,7 +134,8 @@ std::vector<std::string> QDTVBInterfaceHelper::getProductInstalledVersions(const
         return result == qdtvb::kBufferTooSmall ? ask(function) : result;
     };
     if (call(library_, kInstalledVersions, askWithRoom) != qdtvb::kSuccess) return {};
-    return StringUtils::split(wideToUtf8(buffer.c_str()), ",");
+    // The library writes a terminated text into the larger buffer.
+    return StringUtils::split(wideToUtf8(buffer.substr(0, buffer.find(u'\0'))), ",");
 }
 
 int QDTVBInterfaceHelper::getProductReferenceInfo(const std::string& code, const std::string& version,

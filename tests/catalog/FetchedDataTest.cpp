@@ -95,7 +95,7 @@ TEST_F(FetchedData, ContextsAreAskedForOnlyWithAWaitingRequestAndKeptOnlyForThis
 
 TEST_F(FetchedData, PersonalisedContentIsGoodUpToTheSecondThatItNames) {
     using enum OQTClient::ExpiryFormat;
-    constexpr std::int64_t kTenOClock = 10 * 3600;
+    constexpr std::int64_t kTenOClock = std::int64_t{10} * 3600;
     const struct {
         OQTClient::ExpiryFormat format;
         std::string expiry;

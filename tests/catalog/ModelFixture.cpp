@@ -29,7 +29,8 @@ struct Connector : ProcessMessageManager {
 std::string Offer::xml() const {
     std::string customData;
     for (const auto& [key, value] : entries) {
-        customData += "<custom-entry key='" + key + "'><value><![CDATA[" + value + "]]></value></custom-entry>";
+        customData += "<custom-entry key='" + key + "'><value><![CDATA[";
+        customData += value + "]]></value></custom-entry>";
     }
     std::string localeList;
     for (const std::string& locale : locales) localeList += "<locale name='" + locale + "'/>";

@@ -99,6 +99,7 @@ TEST_F(MediaCommands, EachMilestoneIsReportedOnce) {
     report(*session, "<isComplete>true</isComplete><exitCode>0</exitCode>");
 
     std::vector<std::string> codes;
+    codes.reserve(events.size());
     for (const AnalyticsEventVo& event : events) codes.push_back(event.eventCode);
     EXPECT_THAT(codes, ElementsAre("ZELM_INSTALL_25_PERCENT", "ZELM_INSTALL_50_PERCENT", "ZELM_INSTALL_75_PERCENT"));
 }

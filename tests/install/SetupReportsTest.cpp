@@ -37,6 +37,7 @@ protected:
         events.clear();
         qd::sendProgressAnalytics(*session, message(data));
         std::vector<std::string> codes;
+        codes.reserve(events.size());
         for (const AnalyticsEventVo& event : events) codes.push_back(event.eventCode);
         return codes;
     }

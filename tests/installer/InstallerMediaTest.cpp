@@ -1,4 +1,5 @@
 #include <optional>
+#include <stdexcept>
 
 #include "installer/media/WBInstallerMedia.h"
 #include "sandbox/samples/SampleMedia.h"
@@ -11,7 +12,9 @@ namespace orvane::Pellworth {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using testing::Optional;
 
 const std::string kAnyLanguage = "<Languages languageIndependent='1'/>";
 const std::string kX64 = "<BuildInfo><Property name='ProcessorFamily'>x64</Property></BuildInfo>";
@@ -57,6 +60,12 @@ protected:
 
     MediaResult open() { return media.emplace(path("media"), options, system).fetchPayloads(); }
 
+    /// The media that open() read last.
+    WBInstallerMedia& opened() {
+        if (!media) throw std::logic_error("the test has opened no media");
+        return *media;
+    }
+
     MediaResult load(const std::string& statements) {
         write(statements);
         return open();
@@ -66,7 +75,7 @@ protected:
     std::vector<std::string> actions(const std::string& language = "en_US") {
         std::vector<std::string> found;
         for (const XMLNodePtr& entry :
-             XMLParser::fromString(media->buildDeploymentXml(language, {})).getNodeListForXQuery("//Payload")) {
+             XMLParser::fromString(opened().buildDeploymentXml(language, {})).getNodeListForXQuery("//Payload")) {
             found.push_back(entry.attribute("orvaneCode") + ":" + entry.childText("Action"));
         }
         return found;
@@ -175,13 +184,13 @@ TEST_F(InstallerMedia, A32BitSystemLeavesOutWhatOnly64BitPayloadsNeed) {
 TEST_F(InstallerMedia, LaunchesTheApplicationThatFitsTheSystem) {
     write(payload("App", kLaunchable) + payload("Wide", kLaunchable + kX64) + payload("Last", kLaunchable));
     ASSERT_EQ(open(), MediaResult::Success);
-    EXPECT_EQ(media->findLaunchPayload()->payloadId, "Wide");
+    EXPECT_THAT(opened().findLaunchPayload(), Optional(Field(&LaunchRecord::payloadId, "Wide")));
     system.is64Bit = false;
     ASSERT_EQ(open(), MediaResult::Success);
-    EXPECT_EQ(media->findLaunchPayload()->payloadId, "App");
+    EXPECT_THAT(opened().findLaunchPayload(), Optional(Field(&LaunchRecord::payloadId, "App")));
 
     ASSERT_EQ(load(payload("App")), MediaResult::Success);
-    EXPECT_FALSE(media->findLaunchPayload());
+    EXPECT_FALSE(opened().findLaunchPayload());
 }
 
 TEST_F(InstallerMedia, TakesLanguagesAndConflictsFromItsProducts) {
@@ -190,13 +199,13 @@ TEST_F(InstallerMedia, TakesLanguagesAndConflictsFromItsProducts) {
              payload("Lib", speaks("ja_JP")) + link("Pack", "langPack", "App") + link("App", "recommended", "Lib") +
              link("App", "conflict", "Beta") + link("Lib", "conflict", "OldLib")),
         MediaResult::Success);
-    EXPECT_THAT(media->languages(), ElementsAre("de_DE", "fr_FR"));
-    EXPECT_THAT(media->conflictingPayloadIds(), ElementsAre("Beta"));
+    EXPECT_THAT(opened().languages(), ElementsAre("de_DE", "fr_FR"));
+    EXPECT_THAT(opened().conflictingPayloadIds(), ElementsAre("Beta"));
 
     options.collectConflicts = false;
     ASSERT_EQ(load(payload("App") + link("App", "conflict", "Beta")), MediaResult::Success);
-    EXPECT_EQ(media->languages().size(), 38U);
-    EXPECT_THAT(media->conflictingPayloadIds(), IsEmpty());
+    EXPECT_EQ(opened().languages().size(), 38U);
+    EXPECT_THAT(opened().conflictingPayloadIds(), IsEmpty());
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ protected:
 
     std::vector<std::string> eventCodes() const {
         std::vector<std::string> codes;
+        codes.reserve(events.size());
         for (const AnalyticsEventVo& event : events) codes.push_back(event.eventCode);
         return codes;
     }

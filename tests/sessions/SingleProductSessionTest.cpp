@@ -1,5 +1,7 @@
 #include "sessions/SingleProductSession.h"
 
+#include <stdexcept>
+
 #include "sessions/SessionRecords.h"
 #include "sessions/downloads/DownloadAssetContainer.h"
 #include "tests/support/PanelFixture.h"
@@ -10,6 +12,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The root of a job's arguments; a missing job fails the test.
+XMLNodePtr rootOf(const std::optional<WqdArgs>& job) {
+    if (!job) throw std::logic_error("the session made no job");
+    return job->getRootNode();
+}
 
 class ProductSession : public PanelFixture {
 protected:
@@ -43,12 +51,11 @@ TEST_F(ProductSession, AssetsLieOnTheDownloadHostAndUnpackBesideThemselves) {
     const auto asset = session->getPrimaryAsset();
     EXPECT_EQ(asset->assetFile->file.serverFilePath, "https://cdn.example/a/media.tar.gz");
     EXPECT_EQ(asset->validationFile.serverFilePath, "https://other.example/v.xml");
-    const XMLNodePtr job = asset->assetFile->getPostDownloadActionArgs()->getRootNode();
+    const XMLNodePtr job = rootOf(asset->assetFile->getPostDownloadActionArgs());
     EXPECT_EQ(job.childText("SessionKey"), "{key}");
     EXPECT_EQ(job.childText("filePath"), root + "/media.tar.gz");
     EXPECT_EQ(job.childText("outputPath"), root + "/media.tar");
-    EXPECT_EQ(asset->assetFile->getLaunchDeploymentWorkflowArgs()->getRootNode().childText("mediaPath"),
-              root + "/media.tar");
+    EXPECT_EQ(rootOf(asset->assetFile->getLaunchDeploymentWorkflowArgs()).childText("mediaPath"), root + "/media.tar");
 }
 
 TEST_F(ProductSession, RefusesAssetNamesThatLeaveItsFolder) {
@@ -173,7 +180,7 @@ TEST_F(ProductSession, AsksForTheInstallationWithItsOwnConflictingProcessesOnly)
         {ConflictingProcessProduct(*addProduct("MOSS", "3.0.1")), {ink}},
     };
 
-    const XMLNodePtr job = session->getStartInstallationArgs()->getRootNode();
+    const XMLNodePtr job = rootOf(session->getStartInstallationArgs());
     EXPECT_THAT(job.stringValueListForXQuery("deploymentXml/Deployment/Properties/Property/@name"),
                 ElementsAre("prefMigration", "conflictingProcessInfo", "analyticsFilePath"));
     EXPECT_THAT(

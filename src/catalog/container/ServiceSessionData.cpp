@@ -38,7 +38,7 @@ void ServiceSessionData::parseServiceXml(const XMLNodePtr& service) {
     }
 
     readCustomEntries(service, customEntries);
-    const auto lastValueOr = [this](std::string_view entryKey, std::string fallback) {
+    const auto lastValueOr = [this](std::string_view entryKey, const std::string& fallback) {
         const auto entry = customEntries.find(entryKey);
         return entry == customEntries.end() || entry->second.empty() ? fallback : entry->second.back();
     };

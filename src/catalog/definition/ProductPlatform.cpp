@@ -33,6 +33,7 @@ std::vector<std::string> packageLaunchPaths(const LanguageSets& sets) {
     for (const auto& set : sets) packages.insert({set->packageCode, set->bundleId, set->bundleVersion, set->fileType});
 
     std::vector<std::string> paths;
+    paths.reserve(packages.size());
     for (const auto& [packageCode, bundleId, bundleVersion, fileType] : packages) {
         paths.push_back(resolveInstallLocation(packageCode, bundleId, bundleVersion, fileType));
     }

@@ -11,8 +11,11 @@ class SingleUpdateSession;
 class CurrentSession {
 public:
     CurrentSession() = default;
+    // Implicit, so that a session is made current by assigning it.
+    // NOLINTBEGIN(google-explicit-constructor)
     CurrentSession(const std::shared_ptr<SingleProductSession>& session) : productSession_(session) {}
     CurrentSession(const std::shared_ptr<SingleUpdateSession>& session) : updateSession_(session) {}
+    // NOLINTEND(google-explicit-constructor)
 
     std::shared_ptr<SingleProductSession> productSession() const { return productSession_.lock(); }
     std::shared_ptr<SingleUpdateSession> updateSession() const { return updateSession_.lock(); }

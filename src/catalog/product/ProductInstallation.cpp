@@ -137,7 +137,7 @@ std::string ProductSessionData::getLaunchPathForMSI() const {
     const LocalizedProduct& package = *localizedProduct;
     const StringMap properties =
         getNonPLOVInstalledProductInfo(package.packageCode, package.bundleId, package.bundleVersion, package.fileType);
-    const std::string location = FileUtils::toNativePath(getValueOrDefault(properties, "installLocation", {}));
+    std::string location = FileUtils::toNativePath(getValueOrDefault(properties, "installLocation", {}));
     if (!FileUtils::exists(location)) return {};
     if (!FileUtils::isDirectory(location)) return location;
     if (proxyXmlPath.empty()) return {};
@@ -201,7 +201,7 @@ std::optional<std::string> ProductSessionData::writeProxyXmlToTemp(std::string p
 
     const std::string temporaryFolder = FileUtils::getTempFolderPath();
     const std::string folder = FileUtils::appendPath(temporaryFolder, StringUtils::createGUIDString());
-    const std::string path = FileUtils::appendPath(folder, kProxyFileName);
+    std::string path = FileUtils::appendPath(folder, kProxyFileName);
     if (!FileUtils::exists(temporaryFolder)) {
         log.warn("Could not find user temp path for creating proxy xml!");
     } else if (!FileUtils::createDirectoryTree(folder)) {

@@ -64,8 +64,10 @@ void parseManifest(SingleProductSession& session) {
 
 void parseProxyFile(SingleProductSession& session) {
     const auto asset = session.getCurrentAsset();
-    if (!asset || !asset->proxyFile) return;
-    const std::string path = asset->proxyFile->getFullLocalPath();
+    if (!asset) return;
+    const std::optional<DownloadableFile>& proxyFile = asset->proxyFile;
+    if (!proxyFile) return;
+    const std::string path = proxyFile->getFullLocalPath();
     asset->assetFile->file.proxyFilePath = path;
 
     const XMLParser proxy = XMLParser::fromFile(path);

@@ -22,7 +22,11 @@ Values valuesOf(const Columns& columns, Values values = {}) {
 std::string listNames(const Columns& columns, const std::string& before, const std::string& after,
                       const char* separator) {
     Values terms;
-    for (const auto& [name, value] : columns) terms.push_back(before + name + after);
+    for (const auto& [name, value] : columns) {
+        std::string term = before;
+        term.append(name).append(after);
+        terms.push_back(std::move(term));
+    }
     return StringUtils::join(terms, separator);
 }
 

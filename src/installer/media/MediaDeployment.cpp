@@ -81,7 +81,11 @@ std::optional<LaunchRecord> WBInstallerMedia::findLaunchPayload() const {
 std::string WBInstallerMedia::buildDeployArgs(const StringMap& arguments, bool quote) {
     const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("deployArgs");
     const std::string mark = quote ? "\"" : "";
-    for (const auto& [name, value] : arguments) root.add("arg", mark + name + "=" + value + mark);
+    for (const auto& [name, value] : arguments) {
+        std::string arg = mark;
+        arg.append(name).append("=").append(value).append(mark);
+        root.add("arg", arg);
+    }
     return root.getXMLStringOfNode();
 }
 

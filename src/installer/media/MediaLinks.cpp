@@ -32,27 +32,27 @@ PayloadList findPayloads(const DependencyRecord& record, const PayloadList& list
     return findPayloads(record.productName, record.productFamily, list);
 }
 
-void link(Payload& payload, const DependencyRecord& record, const PayloadList& group) {
+void link(Payload& payload, Strength strength, const DependencyRecord& record, const PayloadList& group) {
     if (group.size() > 1) {
         log.info("Multiple payloads found for payloadname %s and familty %s . %dpayloads found", record.productName,
                  record.productFamily, group.size());
     }
-    const Strength strength = strengthOf(payload, record);
     (payload.*strength).groups.push_back(group);
     for (Payload* member : group) (member->*strength).dependents.push_back(&payload);
 }
 
 /// For a dependency that only payloads for 64-bit systems could meet. False when the media cannot do without it.
-bool linkToExceptions(Payload& payload, const DependencyRecord& record, const PayloadList& exceptions) {
+bool linkToExceptions(Payload& payload, Strength strength, const DependencyRecord& record,
+                      const PayloadList& exceptions) {
     if (exceptions.empty()) {
         log.fatal("No payload found in x64Exceptions list by name : %s and family %s ", record.productName,
                   record.productFamily);
         log.fatal("Payload mapping is not successful");
         return false;
     }
-    const bool isCritical = strengthOf(payload, record) == &Payload::critical;
+    const bool isCritical = strength == &Payload::critical;
     if (!isCritical && exceptions.size() > 1) {
-        link(payload, record, exceptions);
+        link(payload, strength, record, exceptions);
         return true;
     }
     log.write(isCritical ? LogLevel::Fatal : LogLevel::Error, "Payload found in x64Exceptions list for payload %s",
@@ -75,8 +75,8 @@ Payload* WBInstallerMedia::findPayloadById(const std::string& id) const {
 bool WBInstallerMedia::mapPayloadDependencies(Payload& payload) {
     if (!payload.uiParentName.empty()) mapUIParent(payload);
     for (const DependencyRecord& record : payload.dependencyRecords) {
-        if (strengthOf(payload, record) != nullptr) {
-            if (!mapDependency(payload, record)) return false;
+        if (const Strength strength = strengthOf(payload, record)) {
+            if (!mapDependency(payload, strength, record)) return false;
         } else if (record.type == "langPack" && payload.type == PayloadType::LangPack) {
             if (!mapLangPack(payload, record)) return false;
         } else if (record.type == "patch" && payload.type == PayloadType::Patch) {
@@ -101,15 +101,16 @@ void WBInstallerMedia::mapUIParent(Payload& payload) {
     }
 }
 
-bool WBInstallerMedia::mapDependency(Payload& payload, const DependencyRecord& record) {
+bool WBInstallerMedia::mapDependency(Payload& payload, DependencyLinks Payload::*strength,
+                                     const DependencyRecord& record) {
     const PayloadList group = findPayloads(record, payloads_);
     if (!group.empty()) {
-        link(payload, record, group);
+        link(payload, strength, record, group);
         return true;
     }
     log.fatal("No Payloads found by name : %s and family %s ", record.productName, record.productFamily);
     log.info("Looking in the x64 exceptions list");
-    return linkToExceptions(payload, record, findPayloads(record, x64Exceptions_));
+    return linkToExceptions(payload, strength, record, findPayloads(record, x64Exceptions_));
 }
 
 bool WBInstallerMedia::mapLangPack(Payload& pack, DependencyRecord record) {

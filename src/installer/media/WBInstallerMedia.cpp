@@ -53,8 +53,10 @@ MediaResult WBInstallerMedia::fetchPayloads() {
     for (Payload* payload : payloads_) {
         if (!mapPayloadDependencies(*payload)) return MediaResult::MappingFailed;
     }
-    // The list grows while it is walked.
-    for (size_t i = 0; i < x64Exceptions_.size(); ++i) resolve32BitDependencies(*x64Exceptions_[i]);
+    // The list grows while it is walked, which would invalidate an iterator.
+    for (size_t i = 0; i < x64Exceptions_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        resolve32BitDependencies(*x64Exceptions_[i]);
+    }
     markPPAndSTIs();
     if (!checkDriverPayload()) return MediaResult::RequirementsNotMet;
 

@@ -80,7 +80,8 @@ private:
     Payload* findPayloadById(const std::string& id) const;
     bool mapPayloadDependencies(Payload& payload);
     void mapUIParent(Payload& payload);
-    bool mapDependency(Payload& payload, const DependencyRecord& record);
+    /// Links the payload to those that meet the record, as the given kind of its links.
+    bool mapDependency(Payload& payload, DependencyLinks Payload::*strength, const DependencyRecord& record);
     bool mapLangPack(Payload& pack, DependencyRecord record);
     void mapPatch(Payload& patch, const DependencyRecord& record);
     void resolve32BitDependencies(const Payload& x64Payload);

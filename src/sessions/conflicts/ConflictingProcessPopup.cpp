@@ -9,7 +9,7 @@ namespace {
 std::string bodyOf(const ConflictingProcessDialog& dialog) {
     const std::string hyphen = localized("$$$/ZELM/Tarnwick/Hyphen");
     std::string body = dialog.omitGenericBodyText ? std::string() : conflictingProcessesText();
-    for (const std::string& name : dialog.names) body += hyphen + " " + name + "<br>";
+    for (const std::string& name : dialog.names) body.append(hyphen).append(" ").append(name).append("<br>");
     return body;
 }
 

@@ -71,7 +71,10 @@ std::shared_ptr<DownloadableFile> currentFile(SingleProductSession& session) {
     const auto asset = session.getCurrentAsset();
     if (!asset) return nullptr;
     switch (session.subWorkflow()) {
-        case PROXY_HANDLING_WORKFLOW: return {asset, asset->proxyFile ? &*asset->proxyFile : nullptr};
+        case PROXY_HANDLING_WORKFLOW: {
+            std::optional<DownloadableFile>& proxyFile = asset->proxyFile;
+            return {asset, proxyFile ? &*proxyFile : nullptr};
+        }
         case VALIDATION_HANDLING_WORKFLOW: return {asset, &asset->validationFile};
         case ASSET_HANDLING_WORKFLOW: return {asset, &asset->assetFile->file};
         default: return nullptr;
