@@ -85,6 +85,7 @@ void sendNotification(OptionalBodyName<Body> name) {
 /// command takes it out of its registry.
 template <typename Body>
 void sendNotification(NotificationName<Body> name, std::type_identity_t<Body>& body, std::string_view type = {}) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof of an incomplete type fails to compile, which is the point.
     static_assert(sizeof(Body) > 0, "include the body's header");
     if constexpr (requires { body.weak_from_this(); }) {
         const auto keepAlive = body.weak_from_this().lock();

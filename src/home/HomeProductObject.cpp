@@ -16,6 +16,7 @@ struct Member {
     const char* key;
     std::string_view element;
     /// The only mode whose rows have it; empty for every mode.
+    // NOLINTNEXTLINE(readability-redundant-member-init): rows that leave it out would warn of a missing initializer.
     std::string_view mode = {};
 };
 

@@ -147,7 +147,12 @@ private:
         // POST is left to libcurl, which then turns it into GET where a redirection asks for that.
         if (transfer_.method != "POST") set(CURLOPT_CUSTOMREQUEST, transfer_.method.c_str());
         // "name;" is libcurl's way to send an empty value.
-        for (const auto& [name, value] : transfer_.headers) add(headers_, name + (value.empty() ? ";" : ":" + value));
+        for (const auto& [name, value] : transfer_.headers) {
+            std::string line = name;
+            line += value.empty() ? ";" : ":";
+            line += value;
+            add(headers_, line);
+        }
         set(CURLOPT_HTTPHEADER, headers_.get());
     }
 

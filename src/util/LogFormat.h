@@ -61,7 +61,8 @@ private:
             at = text_.find_first_not_of("-+#.0123456789hlz", at + 1);
             if (at == std::string_view::npos) return false;
             if (text_[at] == '%') continue;
-            if (kind == kinds.end() || conversionsFor(*kind++).find(text_[at]) == std::string_view::npos) return false;
+            if (kind == kinds.end() || conversionsFor(*kind).find(text_[at]) == std::string_view::npos) return false;
+            ++kind;
         }
         return kind == kinds.end();
     }

@@ -68,6 +68,7 @@ TEST_F(ContainerClientTest, TheCoreIsAskedForTheRelatedAppletUntilItNamesOne) {
     manager.postToCore("fourth", "");
 
     std::vector<std::string> routes;
+    routes.reserve(sent.size());
     for (const HostMessage& message : sent) {
         routes.push_back(message.message + (message.isAsync ? " posted to " : " to ") + message.targetType + ":" +
                          message.targetID + message.targetVersion);

@@ -69,8 +69,10 @@ TEST_F(HostMessageQueueThreadedTest, AStopUnderTheBusinessLockRunsPostedWorkAndD
 
 TEST_F(HostMessageQueueThreadedTest, LosesNoMessageFromManyThreads) {
     queue.open();
+    constexpr int kSenders = 4;
     std::vector<std::jthread> senders;
-    for (int sender = 0; sender < 4; ++sender) {
+    senders.reserve(kSenders);
+    for (int sender = 0; sender < kSenders; ++sender) {
         senders.emplace_back([this] {
             for (int count = 0; count < 500; ++count) queue.push({.message = "message"});
         });

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <semaphore>
 #include <thread>
 
@@ -44,7 +45,8 @@ protected:
 
     std::string receive() {
         if (!arrived_.try_acquire_for(sandbox::kPatience)) return "nothing";
-        return bridge.receivedMessages().pop().value().text;
+        const auto message = bridge.receivedMessages().pop();
+        return message ? message->text : "nothing";
     }
 
     void expectOneEnd() {
@@ -67,6 +69,13 @@ private:
 protected:
     CommBridge bridge;
 };
+
+/// A peer has no test to fail, so it says on the error stream why a write failed; the bridge's side shows the rest.
+void peerWrite(const Pipe& toBridge, const std::string& bytes) {
+    if (const std::error_code failed = toBridge.write(bytes, 1s)) {
+        std::cerr << "The peer could not write: " << failed.message() << '\n';
+    }
+}
 
 void echo(const Pipe& fromBridge, const Pipe& toBridge) {
     for (;;) {
@@ -97,7 +106,7 @@ TEST_F(CommBridgeThreadedTest, CarriesMessagesUpToTheLimitUntilThePeerIsKilled) 
 TEST_F(CommBridgeThreadedTest, AMalformedPacketEndsTheChannel) {
     const std::string typeAndTag(8, '\0');
     for (const std::string& sizeAndData : {"\xFF\xFF\xFF\xFF"s, "\0\0\0\0"s, "\2\0\0\0no"s}) {
-        connect([&](const Pipe&, const Pipe& toBridge) { toBridge.write(typeAndTag + sizeAndData, 1s); });
+        connect([&](const Pipe&, const Pipe& toBridge) { peerWrite(toBridge, typeAndTag + sizeAndData); });
         expectOneEnd();
         killPeer();
     }
@@ -105,7 +114,7 @@ TEST_F(CommBridgeThreadedTest, AMalformedPacketEndsTheChannel) {
 
 TEST_F(CommBridgeThreadedTest, ClosingInTheMiddleOfAPacketDeliversNothing) {
     connect([](const Pipe&, const Pipe& toBridge) {
-        toBridge.write("\0\0\0\0\0\0\0\0\3\0\0\0ok\0"s + "\0\0\0\0\0\0\0\0\x09\0\0\0half"s, 1s);
+        peerWrite(toBridge, "\0\0\0\0\0\0\0\0\3\0\0\0ok\0"s + "\0\0\0\0\0\0\0\0\x09\0\0\0half"s);
     });
     EXPECT_EQ(receive(), "ok");
     bridge.closeBridge();

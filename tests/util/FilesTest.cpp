@@ -107,8 +107,13 @@ TEST_F(Files, AProcessKilledWhileItWritesLeavesOneWholeStateOrNoCache) {
 
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = fork();
-        for (size_t turn = 0; writer == 0; ++turn) {
-            round % 2 == 0 ? cache.write(states[turn % 2]) : void(preferences.set("group", "key", states[turn % 2]));
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            // The child writes until it is killed.
+            for (size_t turn = 0;; ++turn) {
+                round % 2 == 0 ? cache.write(states[turn % 2])
+                               : void(preferences.set("group", "key", states[turn % 2]));
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + round));  // chooses the moment; nothing is awaited
         kill(writer, SIGKILL);

@@ -9,7 +9,8 @@ namespace {
 using namespace StringUtils;
 
 TEST(Gzip, OnlyAWholeAndSoundStreamInflates) {
-    const std::string stream = utilDecodeBase64Data("H4sIAAAAAAAAA8tIzcnJBwCGphA2BQAAAA==").value();
+    const std::string stream = utilDecodeBase64Data("H4sIAAAAAAAAA8tIzcnJBwCGphA2BQAAAA==").value_or("");
+    ASSERT_FALSE(stream.empty());
     EXPECT_EQ(gunzipString(stream), "hello");
     EXPECT_EQ(gunzipString(""), "");
 
@@ -29,7 +30,8 @@ TEST(Text, NumbersAreReadFromTheFrontAndReplacementsOnlyOnce) {
 }
 
 TEST(JsonText, FollowsPathsAndSurvivesEndlessNesting) {
-    const Json::Value value = parseJson(R"({"a": {"list": [1, true], "real": 1.5}})").value();
+    const Json::Value value = parseJson(R"({"a": {"list": [1, true], "real": 1.5}})").value_or(Json::Value());
+    ASSERT_TRUE(value.isObject());
     EXPECT_EQ(jsonValueToWString(value, "a.real"), "1.500");
     EXPECT_FALSE(jsonValueToWString(value, "a.list"));
     EXPECT_EQ(jsonValueToWString(value, "a.list", /*recurse=*/true), "1{|}true");

@@ -29,7 +29,8 @@ constexpr std::string_view kSecretHeaders[]{"authorization", "proxy-authorizatio
 std::string describe(const HttpHeaders& headers) {
     std::string lines;
     for (const auto& [name, value] : headers) {
-        if (std::ranges::count(kSecretHeaders, StringUtils::toLower(name)) == 0) lines += name + " : " + value + "\n";
+        if (std::ranges::count(kSecretHeaders, StringUtils::toLower(name)) > 0) continue;
+        lines.append(name).append(" : ").append(value).append("\n");
     }
     return lines;
 }

@@ -63,7 +63,7 @@ bool XMLParser::initWithXMLPath(const std::string& path) {
     const auto document = std::make_shared<pugi::xml_document>();
     errno = 0;
     if (!document->load_file(path.c_str(), kParseOptions) || !isAcceptable(*document)) {
-        log.warn("Failed to load xml %s. system error:%d", path, int{errno});
+        log.warn("Failed to load xml %s. system error:%d", path, errno);
         return false;
     }
     top_ = XMLNodePtr(document, *document);
