@@ -146,6 +146,9 @@ public:
     int removalPercentPerVersion() const { return 15 / std::max(1, static_cast<int>(olderVersions.size())); }
     /// Does nothing when none is left.
     void uninstallNextOlderVersion();
+    /// Whether the removal of an older version that this session asked for still runs. It has no place in the queue
+    /// of its own, so this session's place must wait for it.
+    bool isOlderVersionRemovalRunning() const;
     /// Keep the newer QD versions of the same base out of the list while this one is installed in their place.
     void markOlderSameBaseVersions() const;
     void unmarkOlderSameBaseVersions() const;

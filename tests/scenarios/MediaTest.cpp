@@ -211,6 +211,39 @@ TEST_F(MediaScenario, ANewVersionRemovesTheOneThatItReplaces) {
     EXPECT_TRUE(canQuit());
 }
 
+TEST_F(MediaScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheNextOperationWaiting) {
+    layer().content.publish(kCatalogueUrl, StringUtils::regexReplace(R"(id="LOOM" version="1.0"(.*?<custom-data>))",
+                                                                     readSample("catalogue.xml"),
+                                                                     R"(id="PIER" version="2.0"$1
+        <custom-entry key="updateVersion"><value>1.0</value></custom-entry>
+        <custom-entry key="uninstallVersions"><value>1.0,false</value></custom-entry>)"));
+    world().load();
+    // The first run to report is the installation of 2.0, and the next the removal of 1.0.
+    const auto installation = std::make_shared<std::string>();
+    Gate& removing =
+        container().holdPosts(Match("InstallProgress").where("of the removal", [installation](const Message& message) {
+            const std::string key = XMLParser::fromString(message.xml).text("//SessionKey");
+            if (installation->empty()) *installation = key;
+            return key != *installation;
+        }));
+    click("PIER_2.0", "update");
+    while (!ui().view().popups.empty()) answer("PIER", "primary");
+    await(kRemoval.containing(kPierProductCode));
+
+    // Closing the interface cancels the replacement, whose removal of 1.0 goes on in the installer.
+    ui().close();
+    container().settle();
+    ui().open();
+    container().settle();
+    EXPECT_EQ(click("KITE", "download"), "progress");
+    EXPECT_EQ(world().setup.transcript().count("qdtvbInstallProduct"), 0U);
+
+    removing.open();
+    await(Match::deploymentEvent("Install", "KITE"));
+    EXPECT_FALSE(hasFile("Pier 1.0"));
+    EXPECT_TRUE(canQuit());
+}
+
 TEST_F(MediaScenario, AFailedUninstallationThatIsDismissedReportsNoRemoval) {
     world().load();
     layer().installer.failNextRun(kInstallerFailure);

@@ -216,6 +216,24 @@ TEST_F(SetupReplacementScenario, TheOldVersionStaysWhenTheProcessEndsTheInstalla
     expectAllEnded();
 }
 
+TEST_F(SetupReplacementScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheNextOperationWaiting) {
+    Gate& removing = setup().hold(step("uninstall", 50));
+    replace();
+    // Closing the interface cancels the replacement, whose removal of 1.0 goes on in its own process.
+    ui().close();
+    container().settle();
+    ui().open();
+    container().settle();
+    click("KITE", "download");
+    EXPECT_EQ(setup().transcript().count("qdtvbInstallProduct"), 1);
+
+    removing.open();
+    expectAllEnded();
+    EXPECT_TRUE(isOnMachine(kKite));
+    EXPECT_TRUE(isOnMachine(kNewReef));
+    EXPECT_FALSE(isOnMachine(kOldReef));
+}
+
 struct LateMishap {
     const char* name;
     void (*arrange)(SetupSupervisor&);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/product/ProductSessionData.h"
 #include "core/GlobalSessionProxy.h"
@@ -74,6 +76,13 @@ void SingleProductSession::uninstallNextOlderVersion() {
     sendNotification(kInitOlderVersionUninstall,
                      OlderVersionUninstallRequest{.sessionKey = nativeSession.sessionKey, .productData = older},
                      kAppUpdateType);
+}
+
+bool SingleProductSession::isOlderVersionRemovalRunning() const {
+    return std::ranges::any_of(productSessions().sessionsByKey(), [this](const auto& entry) {
+        const SingleProductSession& removal = *entry.second;
+        return removal.appUpdate && removal.notifyParentOnClose && removal.parentSessionKey == nativeSession.sessionKey;
+    });
 }
 
 void SingleProductSession::markOlderSameBaseVersions() const {

@@ -90,6 +90,10 @@ void cancelProductOperation(SingleProductSession& session) {
             session.restoreViewMode();
             session.setQDState(QD_PRODUCT_OPERATIONS_CANCELING_STATE);
             return controlProductOperation(session, ProgressAction::Cancel);
+        case QD_UNINSTALLING_OLD_VERSIONS_STATE:
+            // The removal goes on in a process of its own, and its end resumes this session, which then stops.
+            if (session.isOlderVersionRemovalRunning()) return;
+            [[fallthrough]];
         default: return resumeIn(session, QD_TERMINATING_TVB_SESSION_STATE);
     }
 }

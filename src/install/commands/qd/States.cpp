@@ -283,6 +283,7 @@ Next startRemovingOlderVersions(SingleProductSession& session) {
 }
 
 Next removeNextOlderVersion(SingleProductSession& session) {
+    if (isCancelled(session)) return goOnIn(session, QD_TERMINATING_TVB_SESSION_STATE);
     if (session.hasOlderVersionLeft()) {
         session.uninstallNextOlderVersion();
         return Next::Wait;

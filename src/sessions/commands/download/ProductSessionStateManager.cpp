@@ -275,6 +275,7 @@ void handleInstallComplete(const std::string& reply) {
 // After the installation.
 
 void handleOlderVersionRemoved(SingleProductSession& session) {
+    if (session.continuationMode == ContinuationMode::StopRequested) return runSessionStep(session);
     if (session.olderVersionIndex >= 0 && session.hasOlderVersionLeft()) return session.uninstallNextOlderVersion();
 
     session.productData->isBusy = true;
@@ -326,6 +327,11 @@ void handleCancel(SingleProductSession& session) {
         reportConflictDialogAction(session.requestContext, "Cancel");
     }
     globalData().pendingProductSession = session.shared();
+    if (session.state() == UNINSTALL_OLD_VERSIONS_STATE && session.isOlderVersionRemovalRunning()) {
+        // The removal goes on through the installer, and its end comes back here to stop the run.
+        session.continuationMode = ContinuationMode::StopRequested;
+        return;
+    }
     stopSession(session);
 }
 
