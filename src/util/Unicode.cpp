@@ -56,18 +56,21 @@ void appendCodePoint(std::string& utf8, char32_t codePoint) {
 }
 
 std::u16string utf8ToWide(std::string_view text) {
-    std::u16string wide;
-    wide.reserve(text.size());
+    // No code point takes fewer bytes than units, so the text's length bounds the result. The whole product list
+    // crosses here, so the units are written in place rather than appended one at a time.
+    std::u16string wide(text.size(), u'\0');
+    char16_t* next = wide.data();
     while (!text.empty()) {
         const char32_t codePoint = takeCodePoint(text);
         if (codePoint < kFirstSupplementary) {
-            wide.push_back(static_cast<char16_t>(codePoint));
+            *next++ = static_cast<char16_t>(codePoint);
         } else {
             const char32_t offset = codePoint - kFirstSupplementary;
-            wide.push_back(static_cast<char16_t>(kHighSurrogate + (offset >> 10)));
-            wide.push_back(static_cast<char16_t>(kLowSurrogate + (offset & 0x3FF)));
+            *next++ = static_cast<char16_t>(kHighSurrogate + (offset >> 10));
+            *next++ = static_cast<char16_t>(kLowSurrogate + (offset & 0x3FF));
         }
     }
+    wide.resize(static_cast<size_t>(next - wide.data()));
     return wide;
 }
 
