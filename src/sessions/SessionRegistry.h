@@ -40,6 +40,7 @@ public:
     /// The keys in order. A walk that sends anything goes over these and looks each one up again.
     std::vector<std::string> getSessionKeys() const {
         std::vector<std::string> keys;
+        keys.reserve(sessionsByKey_.size());
         for (const auto& [key, session] : sessionsByKey_) keys.push_back(key);
         return keys;
     }
