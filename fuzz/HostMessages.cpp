@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "fuzz/Fuzzer.h"
+#include "platform/HttpTransfer.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/TemporaryFolder.h"
 #include "util/StringUtils.h"
@@ -71,6 +72,10 @@ private:
                                        popups.empty() ? "" : popups.front().context);
     }
 
+    // The TLS library registers its exit handler when it is first set up, and that handler forgets what it keeps for
+    // each thread. Set up by the module's first transfer, long after this object, it would run before the destructor
+    // that ends the module's threads. Set up here first, it runs after them.
+    orvane::Pellworth::platform::HttpLibrary http_;
     TemporaryFolder folder_;
     Sandbox world_{folder_.path()};
 };
