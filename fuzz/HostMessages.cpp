@@ -38,8 +38,9 @@ public:
     void deliver(const std::string& line) {
         const size_t blank = std::min(line.find(' '), line.size());
         const std::string name = line.substr(0, blank);
-        // This one rightly waits, for up to two hours, for the sessions that earlier inputs have left hanging.
-        if (name.c_str() == std::string_view("SigningOut")) return;
+        // This one rightly waits, for up to two hours, for the sessions that earlier inputs have left hanging. The
+        // module reads a name up to its first null character.
+        if (name.substr(0, name.find('\0')) == "SigningOut") return;
         world_.container.send(name, fillIn(line.substr(std::min(blank + 1, line.size()))));
         world_.container.settle();
     }
