@@ -38,7 +38,7 @@ void compareWithBareParse(benchmark::State& state, const auto& work) {
 
     double total = 0;
     double bare = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         LinkedModule::reset();
         const double seconds = secondsFor([&] { work(text); });
         state.SetIterationTime(seconds);
@@ -75,7 +75,7 @@ void PeakMemory(benchmark::State& state) {
     LinkedModule::reset();
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";  // forgets the peak so far
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         LinkedModule::parseCatalogue(text);
         LinkedModule::resolveAndList();
     }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kInstalledEvery = 10;
 constexpr std::array kPackageTypes{"qdPackage", "PLOV", "msiPackage"};
+constexpr int kTypes = static_cast<int>(kPackageTypes.size());
 
 constexpr const char* kProduct = R"(
 <product id="{code}" version="{version}.0" sortIndex="{index}">
@@ -49,15 +50,14 @@ std::string codeOf(int index) {
 }
 
 std::string product(int index, int version) {
-    const int types = static_cast<int>(kPackageTypes.size());
     const bool isEarlier = version == 1;
-    const bool hasDependency = index >= types && index % types == 0;
+    const bool hasDependency = index >= kTypes && index % kTypes == 0;
     return fmt::format(kProduct, fmt::arg("code", codeOf(index)), fmt::arg("index", index),
                        fmt::arg("version", version), fmt::arg("group", 2024 + version),
-                       fmt::arg("type", kPackageTypes.at(index % types)),
+                       fmt::arg("type", kPackageTypes.at(index % kTypes)),
                        fmt::arg("package", isEarlier ? codeOf(index) : fmt::format("NEXT{:05}", index)),
                        fmt::arg("replaces", isEarlier ? "" : kReplaces),
-                       fmt::arg("needs", hasDependency ? fmt::format(kNeeds, codeOf(index - types)) : ""));
+                       fmt::arg("needs", hasDependency ? fmt::format(kNeeds, codeOf(index - kTypes)) : ""));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #include "bench/GeneratedCatalogue.h"
@@ -43,8 +44,8 @@ struct LoadedPanel {
     Sandbox world{folder.path()};
 };
 
-/// Starts LOOM's download and keeps its bytes from coming. Returns the layer's "DowloadPrepared".
-Message beginStalledDownload(Sandbox& world) {
+/// Starts LOOM's download and keeps its bytes from coming. Returns the layer's "DowloadPrepared", if it came.
+std::optional<Entry> beginStalledDownload(Sandbox& world) {
     Container& container = world.container;
     const Match asset = Match::job("prepareNewDownload").containing("Loom.zip</localFileName>");
     const auto stall = [&container](const Message& message, const Container::Deliver& deliver) {
@@ -56,7 +57,7 @@ Message beginStalledDownload(Sandbox& world) {
     for (container.settle(); !world.ui.view().popups.empty(); container.settle()) {
         world.ui.answer(world.ui.view().popups.front(), "primary");
     }
-    return container.transcript().last("DowloadPrepared").value();
+    return container.transcript().last("DowloadPrepared");
 }
 
 /// Each message takes the row further.
@@ -68,10 +69,14 @@ void ProgressMessage(benchmark::State& state) {
 
     size_t rowsSent = 0;
     while (state.KeepRunningBatch(kTimedSteps)) {
-        const Message prepared = beginStalledDownload(panel.world);
-        const std::int64_t size = StringUtils::stringToInt64(prepared.text("//fileSize"));
+        const std::optional<Entry> prepared = beginStalledDownload(panel.world);
+        if (!prepared) {
+            state.SkipWithError("The download of LOOM was never prepared.");
+            break;
+        }
+        const std::int64_t size = StringUtils::stringToInt64(prepared->text("//fileSize"));
         const XMLParser progress = XMLParser::withRoot("output");
-        progress.getRootNode().add("SessionKey", prepared.text("//SessionKey")).add("bytesDownloaded");
+        progress.getRootNode().add("SessionKey", prepared->text("//SessionKey")).add("bytesDownloaded");
         const auto report = [&](int firstStep, int lastStep) {
             for (int step = firstStep; step <= lastStep; ++step) {
                 progress.getRootNode().child("bytesDownloaded").setText(size * step / (kLastStep + 1));
@@ -96,7 +101,7 @@ void ProgressMessage(benchmark::State& state) {
 void Idle(benchmark::State& state) {
     const LoadedPanel panel(200);
     const std::clock_t start = std::clock();
-    for (auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(5));
+    for ([[maybe_unused]] auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(5));
     state.counters["processor_ms"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
@@ -110,7 +115,7 @@ void Reload(benchmark::State& state) {
     reload();
     const double before = reload();
     double after = before;
-    for (auto _ : state) after = reload();
+    for ([[maybe_unused]] auto _ : state) after = reload();
     state.counters["open_sessions"] = static_cast<double>(panel.world.layer.applet.openSessionCount());
     state.counters["heap_KB"] = before;
     state.counters["growth_KB"] = after - before;
@@ -119,7 +124,7 @@ void Reload(benchmark::State& state) {
 BENCHMARK(ProgressMessage)
     ->Arg(200)
     ->Arg(20000)
-    ->Iterations(8 * kTimedSteps)
+    ->Iterations(8 * benchmark::IterationCount{kTimedSteps})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Idle)->Iterations(1)->Unit(benchmark::kSecond);

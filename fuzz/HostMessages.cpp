@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "fuzz/Fuzzer.h"
+#include "platform/HttpTransfer.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/TemporaryFolder.h"
 #include "util/StringUtils.h"
@@ -37,8 +38,9 @@ public:
     void deliver(const std::string& line) {
         const size_t blank = std::min(line.find(' '), line.size());
         const std::string name = line.substr(0, blank);
-        // This one rightly waits, for up to two hours, for the sessions that earlier inputs have left hanging.
-        if (name.c_str() == std::string_view("SigningOut")) return;
+        // This one rightly waits, for up to two hours, for the sessions that earlier inputs have left hanging. The
+        // module reads a name up to its first null character.
+        if (name.substr(0, name.find('\0')) == "SigningOut") return;
         world_.container.send(name, fillIn(line.substr(std::min(blank + 1, line.size()))));
         world_.container.settle();
     }
@@ -71,6 +73,10 @@ private:
                                        popups.empty() ? "" : popups.front().context);
     }
 
+    // The TLS library registers its exit handler when it is first set up, and that handler forgets what it keeps for
+    // each thread. Set up by the module's first transfer, long after this object, it would run before the destructor
+    // that ends the module's threads. Set up here first, it runs after them.
+    orvane::Pellworth::platform::HttpLibrary http_;
     TemporaryFolder folder_;
     Sandbox world_{folder_.path()};
 };

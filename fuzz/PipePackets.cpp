@@ -23,7 +23,7 @@ void fuzz(const std::string& input) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()) != 0) std::abort();
     const platform::Pipe pipe{platform::FileDescriptor(ends[0])};
-    platform::Pipe(platform::FileDescriptor(ends[1])).write(input, {});
+    if (platform::Pipe(platform::FileDescriptor(ends[1])).write(input, {})) std::abort();
 
     for (auto read = readPacket(pipe); std::holds_alternative<PipePacket>(read); read = readPacket(pipe)) {
         readAsMessage(std::get<PipePacket>(read).text);

@@ -86,13 +86,6 @@ std::string commonName(std::string_view line) {
     return std::string(line.substr(0, line.find(", ")));
 }
 
-/// Holds libcurl initialised only while a transfer runs, so the module can be unloaded between any two.
-struct CurlLibrary {
-    CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    CurlLibrary(CurlLibrary&&) = delete;
-    ~CurlLibrary() { curl_global_cleanup(); }
-};
-
 class Exchange {
 public:
     explicit Exchange(const HttpTransfer& transfer) : transfer_(transfer) {}
@@ -246,7 +239,7 @@ private:
     const HttpTransfer& transfer_;
     HttpOutcome outcome_;
     bool prepared_ = true;
-    CurlLibrary library_;
+    HttpLibrary library_;
     List headers_;
     List connectTo_;
     std::unique_ptr<CURLM, Freer<curl_multi_cleanup>> multi_{curl_multi_init()};
@@ -254,6 +247,14 @@ private:
 };
 
 }  // namespace
+
+HttpLibrary::HttpLibrary() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpLibrary::~HttpLibrary() {
+    curl_global_cleanup();
+}
 
 HttpOutcome perform(const HttpTransfer& transfer, const std::atomic<bool>& cancelled) {
     return Exchange(transfer).run(cancelled);

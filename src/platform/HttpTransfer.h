@@ -64,6 +64,16 @@ struct HttpOutcome {
     std::string rootAuthority;
 };
 
+/// Keeps libcurl, and the TLS library beneath it, initialised while it lives. Each transfer holds one, so that the
+/// module can be unloaded between any two.
+class HttpLibrary {
+public:
+    HttpLibrary();
+    HttpLibrary(const HttpLibrary&) = delete;
+    HttpLibrary& operator=(const HttpLibrary&) = delete;
+    ~HttpLibrary();
+};
+
 /// Runs the transfer on the calling thread. Nothing of it lives on after the return.
 HttpOutcome perform(const HttpTransfer& transfer, const std::atomic<bool>& cancelled);
 
