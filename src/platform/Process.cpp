@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,11 +44,18 @@ std::optional<std::string> readToEnd(const FileDescriptor& pipe, std::chrono::st
     return std::nullopt;
 }
 
+/// Ends a forked copy of the host. The plain system call, because a sanitizer's `_exit` would wind up its records of
+/// the host's threads in this copy and report them as lost.
+[[noreturn]] void endCopy(int status) {
+    ::syscall(SYS_exit_group, status);
+    __builtin_unreachable();
+}
+
 /// Runs between fork and exec in a threaded process, so it allocates nothing. The second fork hands the program to
 /// the system, which spares the host both a zombie and a thread to reap it.
 [[noreturn]] void becomeProgram(char* const* arguments, const char* workingFolder, int errorPipe) {
     const pid_t program = ::_Fork();
-    if (program > 0) ::_exit(0);
+    if (program > 0) endCopy(0);
     if (program == 0 && (*workingFolder == '\0' || ::chdir(workingFolder) == 0)) {
         sigset_t none;
         ::sigemptyset(&none);
@@ -59,7 +67,7 @@ std::optional<std::string> readToEnd(const FileDescriptor& pipe, std::chrono::st
     }
     const int error = errno;
     [[maybe_unused]] const ssize_t written = ::write(errorPipe, &error, sizeof error);
-    ::_exit(1);
+    endCopy(1);
 }
 
 }  // namespace
