@@ -86,7 +86,7 @@ void sendErrorAnalytics(HttpResult result, const std::string& url, Surface surfa
 OQTClient::OQTClient(Surface surface, ExpiryFormat expiryFormat, std::set<std::string> surfaceIds)
     : surface_(surface), expiryFormat_(expiryFormat), surfaceIds_(std::move(surfaceIds)) {
     const XMLParser profile = XMLParser::fromString(containerClient().getUserProfileXml());
-    if (const auto folder = getCacheFolder(profile.text("//profileData/UserID"), surface)) {
+    if (const auto folder = getCacheFolder(profile ? profile.text("//profileData/UserID") : "", surface)) {
         cacheFile_.emplace(*folder);
     }
 }

@@ -80,7 +80,7 @@ TEST_F(BoundaryTest, TextOutsideTheBasicPlaneCrossesBothWays) {
     world().initialize();
 
     container().send("SwitchViewMode", "<mode>" + text + "</mode>");
-    const Entry relayed = transcript().last("SwitchViewMode").value();
+    const Entry relayed = transcript().last("SwitchViewMode").value_or(Entry{});
     EXPECT_EQ(relayed.targetID, "Q7Container_UINative");
     EXPECT_EQ(relayed.text("/mode"), text);
 

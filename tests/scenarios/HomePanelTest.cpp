@@ -1,3 +1,6 @@
+#include <optional>
+#include <stdexcept>
+
 #include "tests/support/CatalogueDraft.h"
 #include "tests/support/SetupScenario.h"
 #include "util/JsonUtils.h"
@@ -22,7 +25,9 @@ protected:
         const size_t asked = mark();
         home().perform("getAppsAndServicesList");
         const Entry answer = await(HomePanel::status("loaded"), asked);
-        return orvane::Pellworth::parseJson(answer.text("//listingDetails")).value();
+        std::optional<Json::Value> parsed = orvane::Pellworth::parseJson(answer.text("//listingDetails"));
+        if (!parsed) throw std::runtime_error("The listing is no JSON: " + answer.xml);
+        return std::move(*parsed);
     }
 
     static std::vector<std::string> codesIn(const Json::Value& products) {

@@ -52,7 +52,7 @@ TEST_F(LinksScenario, EachLinkOfAProductOpensItsPage) {
     for (const Case& each : cases) {
         EXPECT_EQ(pageOf(each.property, {{"context", each.context}, {"componentMode", each.mode}}), each.page);
     }
-    EXPECT_EQ(transcript().last("OpenVKSJumpURL")->text("//clientId"), "haze-web");
+    EXPECT_EQ(transcript().last("OpenVKSJumpURL").value_or(Entry{}).text("//clientId"), "haze-web");
 }
 
 TEST_F(LinksScenario, APageThatTheContainerRefusesOpensInTheBrowser) {
@@ -61,7 +61,7 @@ TEST_F(LinksScenario, APageThatTheContainerRefusesOpensInTheBrowser) {
     container().replaceReply("OpenVKSJumpURL", "7");
     const std::string page = pageOf("mobileAppsLinkClicked");
     EXPECT_EQ(browser.nextPage(), page);
-    EXPECT_EQ(transcript().last("OpenVKSJumpURL")->text("//proxyPassword"), "password-of-the-proxy");
+    EXPECT_EQ(transcript().last("OpenVKSJumpURL").value_or(Entry{}).text("//proxyPassword"), "password-of-the-proxy");
 }
 
 TEST_F(LinksScenario, AHiddenPanelIgnoresItsUser) {

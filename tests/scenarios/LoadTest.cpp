@@ -1,5 +1,6 @@
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "sandbox/qdtvb/InstalledProducts.h"
 #include "sandbox/samples/Samples.h"
@@ -143,13 +144,14 @@ TEST_F(LoadScenario, WithoutTheServiceTheListComesFromTheUsersOwnUnchangedCache)
     expectLoaded();
 
     const std::string data = cacheFolder(Account::kUserID) + "/_data";
-    const std::string intact = FileUtils::readFile(data).value();
-    FileUtils::writeFile(data, StringUtils::replaceAll(intact, "Draw anything", "Draw anythinG"));
+    const std::optional<std::string> intact = FileUtils::readFile(data);
+    if (!intact) FAIL() << "No cache in " << data;
+    FileUtils::writeFile(data, StringUtils::replaceAll(*intact, "Draw anything", "Draw anythinG"));
     loadOffline();
     EXPECT_EQ(settledCount(kGlobalError), 1);
     EXPECT_THAT(rows(), IsEmpty());
 
-    FileUtils::writeFile(data, intact);
+    FileUtils::writeFile(data, *intact);
     std::filesystem::copy(cacheFolder(Account::kUserID), cacheFolder("other"));
     restart();
     container().interceptSends("GetUserProfileXml", [](const Message& message, const Container::Deliver& deliver) {

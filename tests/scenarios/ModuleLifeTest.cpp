@@ -1,6 +1,7 @@
 #include <json/value.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
 #include <span>
 
@@ -59,6 +60,20 @@ TEST_F(ModuleLifeThreadedTest, TheLibraryStartsAfreshAfterItWasUnloaded) {
         EXPECT_EQ(transcript().count(Match("UnloadApplet").with("/applet/@appletID", "Tarnwick_UI")), 1);
         restart();
     }
+}
+
+TEST_F(ModuleLifeThreadedTest, TheModulesFolderIsOnePathToTheCoreWhateverItsName) {
+    // A link to the real folder, so that the module finds everything where it always is.
+    const TemporaryFolder outside;
+    const std::string folder = outside.path() + "/a</uiAppletPath><uiAppletPath>&amp;b";
+    std::filesystem::create_directories(outside.path() + "/a<");
+    std::filesystem::create_directory_symlink(world().root.folder(), folder);
+    ASSERT_EQ(container().initialize(folder), 0);
+    container().finalize();
+
+    const Entry unload =
+        transcript().last(Match("UnloadApplet").with("/applet/@appletID", "Tarnwick_UI")).value_or(Entry{});
+    EXPECT_THAT(unload.document().stringValueListForXQuery("//uiAppletPath"), ElementsAre(folder + "/TarnwickUI.dll"));
 }
 
 TEST_F(ModuleLifeThreadedTest, AnswersOtherThreadsWhileTheWorkerIsInsideASendAndThenTakesUserActionsFirst) {

@@ -96,7 +96,7 @@ TEST_F(ProductErrorScenario, NewProxyCredentialsResumeTheDownload) {
     askForProxyCredentials("MOSS");
     enterProxyCredentials();
     awaitInstalled("MOSS");
-    EXPECT_EQ(transcript().last(assetRequest("MOSS"))->text("//proxyPassword"), "open sesame");
+    EXPECT_EQ(transcript().last(assetRequest("MOSS")).value_or(Entry{}).text("//proxyPassword"), "open sesame");
     EXPECT_EQ(manifestRequests(), 1);
 }
 

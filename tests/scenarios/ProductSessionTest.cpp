@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/Samples.h"
@@ -201,7 +202,9 @@ TEST_F(DownloadScenario, AManifestWithoutAPrimaryAssetIsCorruptMedia) {
     const ContentFolder& content = world().layer.content;
     publishAssets(content, "MOSS", {mossPackage(), {"Extra.zip", mossPackage().bytes}});
     const std::string url = productFileUrl("MOSS", "manifest.xml");
-    content.publish(url, orvane::Pellworth::StringUtils::replaceAll(*content.fetch(url), ">true<", ">false<"));
+    const std::optional<std::string> manifest = content.fetch(url);
+    if (!manifest) FAIL() << "No manifest at " << url;
+    content.publish(url, orvane::Pellworth::StringUtils::replaceAll(*manifest, ">true<", ">false<"));
     world().load();
 
     ui().click("MOSS", "download");

@@ -218,7 +218,7 @@ TEST_F(SetupErrorScenario, ARequestThatIsTooLargeFailsAndItsRetryKeepsItsTurn) {
 TEST_F(SetupErrorScenario, RefusedRightsCloseTheSessionAndOtherLaunchFailuresAreShown) {
     world().host.elevation.refused = true;
     installKite();
-    EXPECT_EQ(transcript().last("any.zelm.app.ProductDeploymentEvent")->text("//errorCode"), "302");
+    EXPECT_EQ(transcript().last("any.zelm.app.ProductDeploymentEvent").value_or(Entry{}).text("//errorCode"), "302");
     EXPECT_EQ(errorsShown(), 0);
     expectNotInstalled();
 

@@ -1,8 +1,13 @@
 #include "util/pipe/CommBridge.h"
 
+#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 using platform::Pipe;
+using platform::PipeListener;
 
 /// A bridge whose peer is a second process.
 class CommBridgeThreadedTest : public MachineTest {
@@ -119,6 +125,42 @@ TEST_F(CommBridgeThreadedTest, ClosingInTheMiddleOfAPacketDeliversNothing) {
     EXPECT_EQ(receive(), "ok");
     bridge.closeBridge();
     EXPECT_FALSE(bridge.receivedMessages().pop());
+}
+
+/// Connects to the pipe as the user, writes one character and is gone. True when it got through.
+bool connectAs(uid_t user, const std::string& name, char word) {
+    const pid_t peer = fork();
+    if (peer == 0) {
+        // Keep the right to pass any file permission, so that only its user stands between it and the listener.
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        std::array<__user_cap_data_struct, 2> rights{};
+        rights[0].effective = rights[0].permitted = 1U << CAP_DAC_OVERRIDE;
+        const bool became = prctl(PR_SET_KEEPCAPS, 1) == 0 && setgroups(0, nullptr) == 0 &&
+                            setresgid(user, user, user) == 0 && setresuid(user, user, user) == 0 &&
+                            syscall(SYS_capset, &header, rights.data()) == 0;
+        const Pipe pipe = Pipe::connect(name);
+        _exit(became && pipe && !pipe.write(std::string(1, word), 1s) ? 0 : 1);
+    }
+    int status = 1;
+    waitpid(peer, &status, 0);
+    return status == 0;
+}
+
+using PipeListenerTest = MachineTest;
+
+TEST_F(PipeListenerTest, APipeTakesNoPeerOfAnotherUserButTheNextOneOfItsOwn) {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can start a peer as another user.";
+    constexpr uid_t kNobody = 65534;
+    const PipeListener listener("test");
+    ASSERT_TRUE(listener);
+    ASSERT_TRUE(connectAs(kNobody, "test", 'n'));
+    ASSERT_TRUE(connectAs(geteuid(), "test", 'y'));
+
+    const Pipe accepted = listener.accept(sandbox::kPatience);
+    ASSERT_TRUE(accepted);
+    char word = 0;
+    ASSERT_FALSE(accepted.read({&word, 1}));
+    EXPECT_EQ(word, 'y');
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <fstream>
+
+#include "util/Log.h"
+#include "util/Unicode.h"
 
 namespace orvane::Pellworth {
 namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::StartsWith;
 
 TEST(XMLParser, RefusesWhatIsNotOneWellFormedDocumentAndKeepsTheOldOne) {
     XMLParser parser = XMLParser::fromString("<?xml version='1.0' encoding='UTF-16'?>\n<kept/>\n");
@@ -83,6 +88,49 @@ TEST(XMLParser, RefusesEndlessNesting) {
     for (int i = 0; i < 100'000; ++i) text += "<a>";
     for (int i = 0; i < 100'000; ++i) text += "</a>";
     EXPECT_FALSE(XMLParser::fromString(text));
+}
+
+std::vector<std::string> logged;
+
+void note(int32_t level, const HostChar* /*moduleTag*/, const HostChar* /*classTag*/, const HostChar* /*unused1*/,
+          const HostChar* /*unused2*/, const HostChar* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    logged.push_back(std::to_string(level) + " " + wideToUtf8(va_arg(arguments, const HostChar*)));
+    va_end(arguments);
+}
+
+/// What reading the parser logs.
+std::vector<std::string> logOfReading(const XMLParser& parser) {
+    logged.clear();
+    Logger::setHostLogger(note);
+    parser.nodeExistsXQuery("/a");
+    parser.text("/a");
+    parser.stringValueForXQuery("/a");
+    parser.stringValueListForXQuery("/a");
+    parser.getNodeForXQuery("/a");
+    parser.getNodeListForXQuery("/a");
+    parser.getRootNode().child("b").text("c");
+    parser.setValueForXQuery("/a", "v");
+    parser.getXMLString();
+    Logger::setHostLogger(nullptr);
+    return logged;
+}
+
+TEST(XMLParser, SaysSoWhenItHasNoDocumentButNotWhenAnElementIsMissing) {
+    for (const XMLParser& parser : {XMLParser(), XMLParser::fromString("<a>")}) {
+        EXPECT_THAT(logOfReading(parser),
+                    ElementsAre("20 stringValueForXQuery ... XMLParser not Initialized ...",
+                                "20 stringValueForXQuery ... XMLParser not Initialized ...",
+                                "50 xmldoc not initialized", "20 getNodeForXQuery ... XMLParser not Initialized ...",
+                                "20 getNodeListForXQuery ... XMLParser not Initialized ...",
+                                "20 getRootNode ... XMLParser not Initialized ...",
+                                StartsWith("20  setValueForXQuery... XMLParser not Initialized ...:"),
+                                "20 getXMLString ... XMLParser not Initialized ..."));
+    }
+    EXPECT_THAT(
+        logOfReading(XMLParser::fromString("<z/>")),
+        ElementsAre("10 stringValueListForXQuery does not exists", "20  setValueForXQuery... Node does not exists"));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ bool askContainer() {
         return true;
     }
     const XMLParser error = XMLParser::fromString(getDataforService(kContextService, ServiceData::Error));
-    if (error.text("/error/status-code") != "404") return false;
+    if (!error || error.text("/error/status-code") != "404") return false;
     log.info("fetchUserContextData: No context found");
     return true;
 }

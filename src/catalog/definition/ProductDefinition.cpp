@@ -23,7 +23,9 @@ XMLParser entryDocument(const ProductDefinition& definition, std::string_view ke
 
 /// The document of a sub-heading has the entry's key as its root.
 std::string localizedSubHeading(const ProductDefinition& definition, std::string_view key) {
-    const XMLNodePtr data = entryDocument(definition, key).getRootNode();
+    const XMLParser entry = entryDocument(definition, key);
+    if (!entry) return {};
+    const XMLNodePtr data = entry.getRootNode();
     if (data.name() != key || data.childText("enabled") != "True") return {};
     std::string heading = moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/Subheading_" + data.childText("type"));
     replaceFirst(heading, "{0}", data.childText("value"));
@@ -139,6 +141,7 @@ void ProductDefinition::parseCurrentVersionUpdateDialogData() {
 
 void ProductDefinition::parseBaseCompatibleVersion() {
     const XMLParser versions = entryDocument(*this, "baseCompatibleVersion");
+    if (!versions) return;
     for (const XMLNodePtr& platformNode : versions.getNodeListForXQuery("//platforms/platform")) {
         if (platformNode.attribute("id") != platform) continue;
         for (const XMLNodePtr& base : platformNode.getNodeListForXQuery(".//BaseVersions/BaseVersion")) {

@@ -19,8 +19,10 @@ XMLNodePtr addDeploymentDocument(const WqdArgs& job, const std::string& deployme
 
 /// Adds the "deployArgs" argument, which begins with the prepared arguments if there are any.
 XMLNodePtr addDeployArgs(const WqdArgs& job, const std::string& preparedXml = {}) {
-    const XMLNodePtr prepared = XMLParser::fromString(preparedXml).getRootNode();
-    return prepared ? job.getRootNode().addCopyOf(prepared) : job.getRootNode().addChildToNode("deployArgs");
+    if (const XMLParser prepared = XMLParser::fromString(preparedXml)) {
+        return job.getRootNode().addCopyOf(prepared.getRootNode());
+    }
+    return job.getRootNode().addChildToNode("deployArgs");
 }
 
 }  // namespace

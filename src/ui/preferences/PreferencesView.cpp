@@ -68,6 +68,7 @@ struct ChosenLocation {
 
 ChosenLocation readChosenLocation(const std::string& xmlData) {
     const XMLParser document = XMLParser::fromString(xmlData);
+    if (!document) return {.folder = xmlData};
     const auto source = document.stringValueForXQuery("//data/source");
     const auto folder = document.stringValueForXQuery("//data/location");
     return {.folder = source && folder ? *folder : xmlData, .source = source.value_or("")};

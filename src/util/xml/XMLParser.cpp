@@ -70,6 +70,52 @@ bool XMLParser::initWithXMLPath(const std::string& path) {
     return true;
 }
 
+XMLNodePtr XMLParser::getRootNode() const {
+    if (!top_) log.debug("getRootNode ... XMLParser not Initialized ...");
+    return top_.firstChildElement();
+}
+
+std::optional<std::string> XMLParser::stringValueForXQuery(XPath query) const {
+    if (!top_) log.debug("stringValueForXQuery ... XMLParser not Initialized ...");
+    return top_.stringValueForXQuery(query);
+}
+
+std::string XMLParser::text(XPath query) const {
+    if (!top_) log.debug("stringValueForXQuery ... XMLParser not Initialized ...");
+    return top_.text(query);
+}
+
+std::vector<std::string> XMLParser::stringValueListForXQuery(XPath query) const {
+    if (!top_) {
+        log.error("xmldoc not initialized");
+        return {};
+    }
+    return top_.stringValueListForXQuery(query);
+}
+
+XMLNodePtr XMLParser::getNodeForXQuery(XPath query) const {
+    if (!top_) log.debug("getNodeForXQuery ... XMLParser not Initialized ...");
+    return top_.getNodeForXQuery(query);
+}
+
+XMLNodeListPtr XMLParser::getNodeListForXQuery(XPath query) const {
+    if (!top_) log.debug("getNodeListForXQuery ... XMLParser not Initialized ...");
+    return top_.getNodeListForXQuery(query);
+}
+
+bool XMLParser::setValueForXQuery(XPath query, const XMLValue& value) const {
+    if (!top_) {
+        log.debug(" setValueForXQuery... XMLParser not Initialized ...:%d", errno);
+        return false;
+    }
+    return top_.setValueForXQuery(query, value);
+}
+
+std::string XMLParser::getXMLString() const {
+    if (!top_) log.debug("getXMLString ... XMLParser not Initialized ...");
+    return top_.firstChildElement().getXMLStringOfNode();
+}
+
 bool XMLParser::writeXMLToFile(const std::string& path) const {
     if (top_ && (std::ofstream(path, std::ios::binary) << getXMLString()).flush()) return true;
     log.error("Caught exception while writing xml data to a file at path :%ls", path);

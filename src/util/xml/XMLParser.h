@@ -36,22 +36,23 @@ public:
     /// Whether there is a document.
     explicit operator bool() const { return static_cast<bool>(top_); }
 
-    XMLNodePtr getRootNode() const { return top_.firstChildElement(); }
+    // Reading a parser that holds no document is logged, as a missing element is not: test the parser first when
+    // the document is optional.
+
+    XMLNodePtr getRootNode() const;
 
     // The queries of XMLNodePtr. A relative one starts above the root element.
 
     bool nodeExistsXQuery(XPath query) const { return top_.nodeExistsXQuery(query); }
-    std::optional<std::string> stringValueForXQuery(XPath query) const { return top_.stringValueForXQuery(query); }
-    std::string text(XPath query) const { return top_.text(query); }
-    std::vector<std::string> stringValueListForXQuery(XPath query) const {
-        return top_.stringValueListForXQuery(query);
-    }
-    XMLNodePtr getNodeForXQuery(XPath query) const { return top_.getNodeForXQuery(query); }
-    XMLNodeListPtr getNodeListForXQuery(XPath query) const { return top_.getNodeListForXQuery(query); }
-    bool setValueForXQuery(XPath query, const XMLValue& value) const { return top_.setValueForXQuery(query, value); }
+    std::optional<std::string> stringValueForXQuery(XPath query) const;
+    std::string text(XPath query) const;
+    std::vector<std::string> stringValueListForXQuery(XPath query) const;
+    XMLNodePtr getNodeForXQuery(XPath query) const;
+    XMLNodeListPtr getNodeListForXQuery(XPath query) const;
+    bool setValueForXQuery(XPath query, const XMLValue& value) const;
 
     /// The document as markup, without a prolog.
-    std::string getXMLString() const { return getRootNode().getXMLStringOfNode(); }
+    std::string getXMLString() const;
     bool writeXMLToFile(const std::string& path) const;
 
 private:

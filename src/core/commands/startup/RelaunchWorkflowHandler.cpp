@@ -50,7 +50,8 @@ void RelaunchWorkflowHandler::execute(const Notification& notification) {
     if (globalData().shuttingDown) return log.warn("Applet is getting closed. So, ignoring input relaunch request");
 
     const std::string& arguments = notification.body<MessageDataVo>().xmlData;
-    const bool isFirstLaunch = XMLParser::fromString(arguments).getRootNode().childText("relaunch") != "true";
+    const XMLParser document = XMLParser::fromString(arguments);
+    const bool isFirstLaunch = !document || document.getRootNode().childText("relaunch") != "true";
     commandLine().parseArguments(arguments, isFirstLaunch);
 
     if (isFirstLaunch) startPanelOnce();

@@ -55,6 +55,7 @@ bool isFailOverErrorCode(const SingleProductSession& session, int code) {
     const FeatureContainer& features = globalData().features;
     if (features.isDisabled(FeatureId::QDErrorCodes)) return false;
     const XMLParser list = XMLParser::fromString(features.getValueById(FeatureId::QDErrorCodes));
+    if (!list) return false;
     return std::ranges::any_of(list.stringValueListForXQuery("//error-codes/error-code"),
                                [code](const std::string& listed) { return StringUtils::stringToInt(listed) == code; });
 }
