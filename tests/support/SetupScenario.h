@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 #include "sandbox/qdtvb/InstalledProducts.h"
 #include "sandbox/samples/Samples.h"
@@ -67,7 +69,11 @@ protected:
         return names;
     }
 
-    Entry lastRequest(const std::string& name) { return setup().transcript().last(name).value(); }
+    Entry lastRequest(const std::string& name) {
+        std::optional<Entry> request = setup().transcript().last(name);
+        if (!request) throw std::runtime_error("The set-up process was never sent " + name + ".");
+        return *request;
+    }
 
     /// The deployment events that were broadcast for the product, apart from its progress.
     std::vector<std::string> eventsOf(const std::string& code) {
