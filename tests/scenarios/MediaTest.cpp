@@ -60,6 +60,16 @@ protected:
         return answer("PIER", "primary");
     }
 
+    /// Loads a catalogue in which LOOM's entry is PIER 2.0, which replaces the installed PIER 1.0 and removes it.
+    void loadWithPierReplacement() {
+        layer().content.publish(kCatalogueUrl,
+                                StringUtils::regexReplace(R"(id="LOOM" version="1.0"(.*?<custom-data>))",
+                                                          readSample("catalogue.xml"), R"(id="PIER" version="2.0"$1
+        <custom-entry key="updateVersion"><value>1.0</value></custom-entry>
+        <custom-entry key="uninstallVersions"><value>1.0,false</value></custom-entry>)"));
+        world().load();
+    }
+
     bool launches(const std::string& code) {
         forgetSignOfLife(code);
         ui().click(code, "launchApp");
@@ -195,12 +205,7 @@ TEST_F(MediaScenario, ABetaThatMayBeRemovedIsRemovedOnceEvenWhenTheInstallationI
 }
 
 TEST_F(MediaScenario, ANewVersionRemovesTheOneThatItReplaces) {
-    layer().content.publish(kCatalogueUrl, StringUtils::regexReplace(R"(id="LOOM" version="1.0"(.*?<custom-data>))",
-                                                                     readSample("catalogue.xml"),
-                                                                     R"(id="PIER" version="2.0"$1
-        <custom-entry key="updateVersion"><value>1.0</value></custom-entry>
-        <custom-entry key="uninstallVersions"><value>1.0,false</value></custom-entry>)"));
-    world().load();
+    loadWithPierReplacement();
 
     click("PIER_2.0", "update");
     while (!ui().view().popups.empty()) answer("PIER", "primary");
@@ -212,12 +217,7 @@ TEST_F(MediaScenario, ANewVersionRemovesTheOneThatItReplaces) {
 }
 
 TEST_F(MediaScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheNextOperationWaiting) {
-    layer().content.publish(kCatalogueUrl, StringUtils::regexReplace(R"(id="LOOM" version="1.0"(.*?<custom-data>))",
-                                                                     readSample("catalogue.xml"),
-                                                                     R"(id="PIER" version="2.0"$1
-        <custom-entry key="updateVersion"><value>1.0</value></custom-entry>
-        <custom-entry key="uninstallVersions"><value>1.0,false</value></custom-entry>)"));
-    world().load();
+    loadWithPierReplacement();
     // The first run to report is the installation of 2.0, and the next the removal of 1.0.
     const auto installation = std::make_shared<std::string>();
     Gate& removing =
