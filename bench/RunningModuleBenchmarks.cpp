@@ -105,6 +105,11 @@ void Idle(benchmark::State& state) {
     state.counters["processor_ms"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+/// glibc keeps up to seven freed blocks of each size for every thread, and mallinfo2 counts them as in use: the first
+/// reloads fill those caches on the worker's and the container's threads by some 30 KB. Growth is counted once they
+/// are full. GLIBC_TUNABLES=glibc.malloc.tcache_count=0 shows the heap without them, flat from the first reload.
+constexpr int kWarmingReloads = 20;
+
 void Reload(benchmark::State& state) {
     LoadedPanel panel(200);
     const auto reload = [&] {
@@ -112,7 +117,7 @@ void Reload(benchmark::State& state) {
         panel.rest();
         return static_cast<double>(mallinfo2().uordblks) / 1024;
     };
-    reload();
+    for (int warming = 1; warming < kWarmingReloads; ++warming) reload();
     const double before = reload();
     double after = before;
     for ([[maybe_unused]] auto _ : state) after = reload();
