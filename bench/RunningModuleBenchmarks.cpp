@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <json/value.h>
 #include <malloc.h>
+#include <unistd.h>
 
-#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -98,12 +101,47 @@ void ProgressMessage(benchmark::State& state) {
     state.counters["rows_sent"] = {static_cast<double>(rowsSent), benchmark::Counter::kAvgIterations};
 }
 
+/// What one thread has used of the processor so far.
+struct ThreadUse {
+    double processorNs = 0;
+    double timesRun = 0;
+};
+
+/// Every thread of the process but the calling one, by its id.
+std::map<std::string, ThreadUse> otherThreads() {
+    std::map<std::string, ThreadUse> threads;
+    const std::string self = std::to_string(gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        ThreadUse use;
+        double waitingNs = 0;
+        if (schedstat >> use.processorNs >> waitingNs >> use.timesRun) threads[task.path().filename()] = use;
+    }
+    return threads;
+}
+
+/// The module's worker and the container's threads; the benchmark's own thread only sleeps, and Google Benchmark
+/// spends on it what a clock for the whole process would count.
 void Idle(benchmark::State& state) {
     const LoadedPanel panel(200);
-    const std::clock_t start = std::clock();
+    const std::map<std::string, ThreadUse> before = otherThreads();
     for ([[maybe_unused]] auto _ : state) std::this_thread::sleep_for(std::chrono::seconds(5));
-    state.counters["processor_ms"] = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    ThreadUse spent;
+    for (const auto& [id, use] : otherThreads()) {
+        const ThreadUse earlier = before.contains(id) ? before.at(id) : ThreadUse{};
+        spent.processorNs += use.processorNs - earlier.processorNs;
+        spent.timesRun += use.timesRun - earlier.timesRun;
+    }
+    state.counters["threads"] = static_cast<double>(before.size());
+    state.counters["processor_ms"] = spent.processorNs / 1e6;
+    state.counters["times_run"] = spent.timesRun;
 }
+
+/// glibc keeps up to seven freed blocks of each size for every thread, and mallinfo2 counts them as in use: the first
+/// reloads fill those caches on the worker's and the container's threads by some 30 KB. Growth is counted once they
+/// are full. GLIBC_TUNABLES=glibc.malloc.tcache_count=0 shows the heap without them, flat from the first reload.
+constexpr int kWarmingReloads = 20;
 
 void Reload(benchmark::State& state) {
     LoadedPanel panel(200);
@@ -112,7 +150,7 @@ void Reload(benchmark::State& state) {
         panel.rest();
         return static_cast<double>(mallinfo2().uordblks) / 1024;
     };
-    reload();
+    for (int warming = 1; warming < kWarmingReloads; ++warming) reload();
     const double before = reload();
     double after = before;
     for ([[maybe_unused]] auto _ : state) after = reload();
