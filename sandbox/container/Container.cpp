@@ -192,6 +192,8 @@ std::string Container::callModule(const Message& message) {
     std::unique_lock lock(mutex_);
     if (!running_) return {};
     ++callsInFlight_;
+    // The worker logs a message of the probe's name from anyone else just as it logs the probe.
+    if (message.name.substr(0, message.name.find('\0')) == kProbe.name) ++probesSent_;
     lock.unlock();
 
     std::string reply = applet_.processMessage(message);
@@ -203,14 +205,11 @@ std::string Container::callModule(const Message& message) {
 }
 
 void Container::waitForWorker() {
-    std::unique_lock lock(mutex_);
-    const size_t probe = ++probesSent_;
-    lock.unlock();
-
     callModule(kProbe);
 
-    lock.lock();
-    if (!changed_.wait_for(lock, kPatience, [&] { return !running_ || probesHandled_ >= probe; })) {
+    std::unique_lock lock(mutex_);
+    const size_t probes = probesSent_;
+    if (!changed_.wait_for(lock, kPatience, [&] { return !running_ || probesHandled_ >= probes; })) {
         problems_.emplace_back("The worker does not come to rest");
     }
 }

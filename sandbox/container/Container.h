@@ -113,7 +113,7 @@ private:
     std::condition_variable changed_;
     bool running_ = false;
     int callsInFlight_ = 0;
-    size_t probesSent_ = 0;
+    size_t probesSent_ = 0;  ///< Every message of the probe's name that reached the module, whoever sent it.
     size_t probesHandled_ = 0;
     std::vector<Rule<std::string>> sendRules_;
     std::vector<Rule<void>> postRules_;

@@ -100,6 +100,26 @@ TEST_F(ModuleLifeThreadedTest, AnswersOtherThreadsWhileTheWorkerIsInsideASendAnd
     EXPECT_THAT(taken, testing::Not(testing::Contains("QDSetupMessage")));
 }
 
+TEST_F(ModuleLifeThreadedTest, SettleWaitsForTheWorkerAfterATestSentTheNameOfTheContainersProbe) {
+    world().initialize();
+    container().settle();
+    // The worker logs these as it logs the probe by which the container sees that it has come to rest.
+    using namespace std::string_view_literals;
+    for (const std::string_view name : {"PeriodicRefresh"sv, "PeriodicRefresh"sv, "PeriodicRefresh\0."sv}) {
+        container().send(std::string(name));
+    }
+    container().settle();
+
+    Gate& gate = container().holdSends("ChangeNotificationIcon", 1);
+    container().send("TabSwitchNotification", "<data><isvisible>1</isvisible></data>");
+    ASSERT_TRUE(gate.waitUntilReached());
+    auto settled = std::async(std::launch::async, [this] { container().settle(); });
+    EXPECT_EQ(settled.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    gate.open();
+    settled.get();
+    EXPECT_TRUE(transcript().last("ChangeNotificationIcon").value_or(Entry{}).answered);
+}
+
 TEST_F(ModuleLifeThreadedTest, AnswersACallFromInsideItsOwnSend) {
     container().interceptSends("LoadApplet", [this](const Message& message, const Container::Deliver& deliver) {
         EXPECT_EQ(container().send("ShuttingDown"), "Success");
