@@ -61,6 +61,8 @@ public:
         world_.ui.open();
         world_.host.account.signIn();
         world_.container.settle();
+        // A worker that is still busy would answer a message that the transcript has forgotten.
+        abortOnProblems();
         world_.container.transcript().clear();
     }
 
