@@ -241,11 +241,14 @@ protected:
 
     std::atomic<int> requests_ = 0;
     std::atomic<const char*> expiry_ = "2999-01-01T10:00:00+02:00";
+    /// The service answers here alone.
+    std::atomic<const char*> path_ = "/v1/fetchcontent";
 
 private:
     LoopbackServer service_{
         "personalisation.orvane.example", [this](const auto& request, auto& response) {
-            if (request.get_header_value("Authorization") != std::string("Bearer ") + Account::kAccessToken) {
+            if (request.path != path_.load() ||
+                request.get_header_value("Authorization") != std::string("Bearer ") + Account::kAccessToken) {
                 return;
             }
             response.set_content(
@@ -271,6 +274,15 @@ TEST_F(BannerScenario, AProfileWithoutAnIdSharesOneCacheAndAnIdThatIsNoNameHasNo
         EXPECT_EQ(offerAfterRestart(userId).empty(), !cached) << '"' << userId << '"';
         EXPECT_EQ(requests_ - before, cached ? 1 : 2) << '"' << userId << '"';
     }
+}
+
+TEST_F(BannerScenario, TheServiceIsAskedAtTheAddressToWhichTheConfigurationRedirectsIt) {
+    world().host.preferences.setLocalConfig(R"(<Q7Config><redirections><hostRedirections><link>
+        <from>https://personalisation.orvane.example/v1/fetchcontent</from>
+        <to>https://personalisation.orvane.example/moved/fetchcontent</to>
+      </link></hostRedirections></redirections></Q7Config>)");
+    path_ = "/moved/fetchcontent";
+    EXPECT_THAT(offerAfterRestart(), HasSubstr("\"offer\": 1"));
 }
 
 }  // namespace
