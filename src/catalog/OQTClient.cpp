@@ -32,10 +32,11 @@ const ContainerClient& containerClient() {
     return moduleManager().container.client;
 }
 
+/// A profile without a user id has the folder that all such profiles share.
 std::optional<std::string> getCacheFolder(const std::string& userId, Surface surface) {
     const std::string folder =
         FileUtils::appendPath(FileUtils::getLocalAppDataMakerFolder(), "Prevo", "Personalization");
-    const auto userFolder = FileUtils::appendCheckedName(folder, userId);
+    const auto userFolder = userId.empty() ? folder : FileUtils::appendCheckedName(folder, userId);
     if (!userFolder) return std::nullopt;
     return FileUtils::appendPath(*userFolder, surface == Surface::AppsBanner ? "AppsBanner" : "PanelData");
 }

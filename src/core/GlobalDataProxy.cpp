@@ -70,7 +70,8 @@ std::string GlobalDataProxy::applyHostRedirections(const std::string& url) const
 std::string GlobalDataProxy::getBannerData(bool refetch) {
     if (features.isDisabled(kBannerFeature)) return {};
     const bool isSecondService = features.getValueByName(kBannerFeature) == "2";
-    const std::string url = isSecondService ? configuration().marloAppsBannerUrl : configuration().oqtAppsBannerUrl;
+    const std::string url =
+        applyHostRedirections(isSecondService ? configuration().marloAppsBannerUrl : configuration().oqtAppsBannerUrl);
 
     // Unless told otherwise, each load asks the service at most once.
     auto freshness = OQTClient::Freshness::CacheOnly;

@@ -71,6 +71,22 @@ std::size_t append(const char* data, std::size_t, std::size_t size, void* text) 
     }
 }
 
+/// Where the body goes. The transfer stops before the first byte past the limit.
+struct BodySink {
+    std::string text;
+    std::size_t limit = 0;
+    bool overflowed = false;
+};
+
+std::size_t appendBody(const char* data, std::size_t unit, std::size_t size, void* sink) noexcept {
+    auto& body = *static_cast<BodySink*>(sink);
+    if (size > body.limit - body.text.size()) {
+        body.overflowed = true;
+        return 0;
+    }
+    return append(data, unit, size, &body.text);
+}
+
 std::size_t appendHeaderLine(const char* data, std::size_t unit, std::size_t size, void* block) noexcept {
     if (std::string_view(data, size).starts_with("HTTP/")) static_cast<std::string*>(block)->clear();
     return append(data, unit, size, block);
@@ -94,6 +110,12 @@ public:
         const CURLcode code = execute(cancelled);
         outcome_.error = toHttpError(code);
         outcome_.errorText = curl_easy_strerror(code);
+        if (body_.overflowed) {
+            outcome_.error = HttpError::TooLarge;
+            outcome_.errorText = "The answer is longer than " + std::to_string(body_.limit) + " bytes";
+        } else {
+            outcome_.body = std::move(body_.text);
+        }
         readStatus();
         readRootAuthority();
         return std::move(outcome_);
@@ -183,8 +205,9 @@ private:
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(transfer_.receiveTimeout.count()));
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        set(CURLOPT_WRITEFUNCTION, &append);
-        set(CURLOPT_WRITEDATA, &outcome_.body);
+        body_.limit = transfer_.maxBodyBytes;
+        set(CURLOPT_WRITEFUNCTION, &appendBody);
+        set(CURLOPT_WRITEDATA, &body_);
         set(CURLOPT_HEADERFUNCTION, &appendHeaderLine);
         set(CURLOPT_HEADERDATA, &outcome_.rawHeaders);
     }
@@ -238,6 +261,7 @@ private:
 
     const HttpTransfer& transfer_;
     HttpOutcome outcome_;
+    BodySink body_;
     bool prepared_ = true;
     HttpLibrary library_;
     List headers_;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +36,8 @@ struct HttpTransfer {
     std::chrono::milliseconds timeout{};
     /// The longest silence of the server; zero for no limit of its own.
     std::chrono::seconds receiveTimeout{};
+    /// A longer body ends the transfer with HttpError::TooLarge, and none of it is kept.
+    std::size_t maxBodyBytes = std::numeric_limits<std::size_t>::max();
 };
 
 enum class HttpError {
@@ -46,6 +50,7 @@ enum class HttpError {
     Connection,
     SecureChannel,
     OutOfMemory,
+    TooLarge,
     Other,
 };
 

@@ -121,25 +121,27 @@ std::string regexReplace(const std::string& pattern, const std::string& input, c
     }
 }
 
-std::optional<std::string> gunzipString(std::string_view compressed) {
-    if (compressed.empty()) return "";
+GunzipResult gunzipString(std::string_view compressed, std::size_t limit) {
+    if (compressed.empty()) return {.status = GunzipStatus::Inflated};
     z_stream stream{};
     stream.next_in = reinterpret_cast<const Bytef*>(compressed.data());
     stream.avail_in = static_cast<uInt>(compressed.size());
-    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) return std::nullopt;
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) return {};
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> end(&stream, inflateEnd);
 
-    std::string bytes;
+    GunzipResult result{.status = GunzipStatus::Inflated};
     std::array<char, 1 << 14> buffer;
     int status = Z_OK;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
         stream.avail_out = buffer.size();
         status = inflate(&stream, Z_NO_FLUSH);
-        bytes.append(buffer.data(), buffer.size() - stream.avail_out);
+        const std::size_t produced = buffer.size() - stream.avail_out;
+        if (produced > limit - result.bytes.size()) return {.status = GunzipStatus::TooLarge};
+        result.bytes.append(buffer.data(), produced);
     }
-    if (status != Z_STREAM_END) return std::nullopt;
-    return bytes;
+    if (status != Z_STREAM_END) return {};
+    return result;
 }
 
 }  // namespace orvane::Pellworth::StringUtils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,7 +45,16 @@ namespace orvane::Pellworth::StringUtils {
 [[nodiscard]] std::string regexReplace(const std::string& pattern, const std::string& input,
                                        const std::string& replacement);
 
-/// The inflated bytes of a whole, sound gzip stream. Empty input gives empty output.
-[[nodiscard]] std::optional<std::string> gunzipString(std::string_view compressed);
+enum class GunzipStatus { Inflated, Damaged, TooLarge };
+
+struct GunzipResult {
+    GunzipStatus status = GunzipStatus::Damaged;
+    /// Empty unless inflated.
+    std::string bytes;
+};
+
+/// The inflated bytes of a whole, sound gzip stream, unless they would be more than `limit`. Empty input gives empty
+/// output. Inflation stops at the limit, so a small stream cannot take much memory.
+[[nodiscard]] GunzipResult gunzipString(std::string_view compressed, std::size_t limit);
 
 }  // namespace orvane::Pellworth::StringUtils

@@ -74,9 +74,11 @@ TEST_F(CatalogueDocument, PlatformsRankByBitnessThenByInstaller) {
         return order;
     };
 
-    EXPECT_THAT(ranking("A"), ElementsAre("Win64 qdPackage", "Win64 PLOV", "win32 qdPackage", "win32 PLOV"));
+    // A package type that the panel does not know has a definition of its own, with no type name.
+    EXPECT_THAT(ranking("A"),
+                ElementsAre("Win64 qdPackage", "Win64 PLOV", "Win64 ", "win32 qdPackage", "win32 PLOV", "win32 "));
     globalData().systemInfo.is64Bit = false;
-    EXPECT_THAT(ranking("B"), ElementsAre("win32 qdPackage", "win32 PLOV"));
+    EXPECT_THAT(ranking("B"), ElementsAre("win32 qdPackage", "win32 PLOV", "win32 "));
 }
 
 TEST(SystemVersionRange, BoundsAreInclusiveAndMayBeOpen) {

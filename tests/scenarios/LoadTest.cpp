@@ -215,19 +215,21 @@ TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
     EXPECT_EQ(ui().view().find("KITE")->name, "Third Kite");
 }
 
-TEST_F(LoadScenario, PersonalisedBannersAreFetchedOverTlsAndKeptUntilTheyExpire) {
-    std::atomic<int> requests = 0;
-    std::atomic<const char*> expiry = "2001-01-01T10:00:00+02:00";
-    const LoopbackServer service("personalisation.orvane.example", [&](const auto& request, auto& response) {
-        if (request.get_header_value("Authorization") != std::string("Bearer ") + Account::kAccessToken) return;
-        response.set_content(
-            R"({"offer": )" + std::to_string(++requests) + R"(, "expirationDTS": ")" + expiry.load() + "\"}",
-            "application/json");
-    });
-    service.mapHost(world().root);
-    service.trust(world().root);
-    const auto offerAfterRestart = [&] {
+/// The second personalisation service, which numbers its offers.
+class BannerScenario : public LoadScenario {
+protected:
+    BannerScenario() {
+        service_.mapHost(world().root);
+        service_.trust(world().root);
+    }
+
+    /// The banner of a load after a restart, for a user whose profile holds this id.
+    std::string offerAfterRestart(const std::string& userId = Account::kUserID) {
         restart();
+        container().interceptSends("GetUserProfileXml", [=](const Message& message, const Container::Deliver& deliver) {
+            const auto element = [](const std::string& id) { return "<UserID>" + id + "</UserID>"; };
+            return StringUtils::replaceAll(deliver(message), element(Account::kUserID), element(userId));
+        });
         world().host.account.setFeature(Account::kPersonalisedBanners, true, "2");
         world().initialize();
         world().host.account.signIn();
@@ -235,13 +237,52 @@ TEST_F(LoadScenario, PersonalisedBannersAreFetchedOverTlsAndKeptUntilTheyExpire)
         ui().open();
         container().settle();
         return transcript().last("updateBanner").value().text("//oqtData");
-    };
+    }
 
+    std::atomic<int> requests_ = 0;
+    std::atomic<const char*> expiry_ = "2999-01-01T10:00:00+02:00";
+    /// The service answers here alone.
+    std::atomic<const char*> path_ = "/v1/fetchcontent";
+
+private:
+    LoopbackServer service_{
+        "personalisation.orvane.example", [this](const auto& request, auto& response) {
+            if (request.path != path_.load() ||
+                request.get_header_value("Authorization") != std::string("Bearer ") + Account::kAccessToken) {
+                return;
+            }
+            response.set_content(
+                R"({"offer": )" + std::to_string(++requests_) + R"(, "expirationDTS": ")" + expiry_.load() + "\"}",
+                "application/json");
+        }};
+};
+
+TEST_F(BannerScenario, PersonalisedBannersAreFetchedOverTlsAndKeptUntilTheyExpire) {
+    expiry_ = "2001-01-01T10:00:00+02:00";
     // A load asks once, so an offer that has expired on arrival is gone from its later banners.
     EXPECT_EQ(offerAfterRestart(), "");
-    expiry = "2999-01-01T10:00:00+02:00";
+    expiry_ = "2999-01-01T10:00:00+02:00";
     EXPECT_THAT(offerAfterRestart(), HasSubstr("\"offer\": 2"));
     EXPECT_THAT(offerAfterRestart(), HasSubstr("\"offer\": 2"));
+}
+
+TEST_F(BannerScenario, AProfileWithoutAnIdSharesOneCacheAndAnIdThatIsNoNameHasNone) {
+    for (const auto& [userId, cached] : {std::pair{"", true}, {"..", false}, {".", false}, {"a/b", false}}) {
+        const int before = requests_;
+        offerAfterRestart(userId);
+        // Without a cache, the banners after the first of a load have no offer.
+        EXPECT_EQ(offerAfterRestart(userId).empty(), !cached) << '"' << userId << '"';
+        EXPECT_EQ(requests_ - before, cached ? 1 : 2) << '"' << userId << '"';
+    }
+}
+
+TEST_F(BannerScenario, TheServiceIsAskedAtTheAddressToWhichTheConfigurationRedirectsIt) {
+    world().host.preferences.setLocalConfig(R"(<Q7Config><redirections><hostRedirections><link>
+        <from>https://personalisation.orvane.example/v1/fetchcontent</from>
+        <to>https://personalisation.orvane.example/moved/fetchcontent</to>
+      </link></hostRedirections></redirections></Q7Config>)");
+    path_ = "/moved/fetchcontent";
+    EXPECT_THAT(offerAfterRestart(), HasSubstr("\"offer\": 1"));
 }
 
 }  // namespace

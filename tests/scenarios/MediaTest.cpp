@@ -184,6 +184,22 @@ TEST_F(MediaScenario, AnInstalledBetaStopsTheInstallation) {
     EXPECT_EQ(settledCount(Match::job("releaseCurrentDeploymentLock")), 1U);
 }
 
+TEST_F(MediaScenario, MediaWithoutAnApplicationToLaunchLeaveNoLaunchPath) {
+    ArchiveFiles media =
+        loomMedia("UPDATE PayloadData SET value = replace(value, '<AppLaunch path=\"[INSTALLDIR]\\Loom.exe\"/>', '');");
+    media.erase("payloads/Loom/Loom.exe");
+    media["payloads/Loom/Loom.txt"] = "A library, not a program.\n";
+    const std::string proxy = R"(<PayloadInfo><AppLaunch path="[INSTALLDIR]\Loom.exe"/></PayloadInfo>)";
+    publishAssets(layer().content, "LOOM", {{.fileName = "Loom.zip", .bytes = packArchive(media), .proxyXml = proxy}});
+    world().load();
+
+    ui().click("LOOM", "download");
+    const Entry complete = await(Match("UpdateUI").with("//object/mode", "installationComplete").containing(">LOOM"));
+    EXPECT_TRUE(hasFile("Loom 1.0/Runtime.txt"));
+    EXPECT_EQ(complete.text("//object/isLaunchable"), "");
+    EXPECT_EQ(settledCount(Match::any().containing("Loom.exe")), 0U);
+}
+
 TEST_F(MediaScenario, ABetaThatMayBeRemovedIsRemovedOnceEvenWhenTheInstallationIsRetried) {
     layer().payloads.record({.orvaneCode = kBetaCode});
     layer().content.publish(kCatalogueUrl, StringUtils::replaceAll(readSample("catalogue.xml"), R"(<product id="LOOM")",

@@ -213,6 +213,21 @@ TEST_F(DownloadScenario, AManifestWithoutAPrimaryAssetIsCorruptMedia) {
     awaitRow("LOOM", "installationComplete");
 }
 
+TEST_F(DownloadScenario, AProductOfAnUnknownPackageTypeIsListedAndCannotBeInstalled) {
+    CatalogueDraft draft;
+    draft.product("MOSS").setValueForXQuery(".//languageSet/@packageType", "snapPackage");
+    draft.publish(world());
+    world().load();
+
+    EXPECT_TRUE(ui().view().shows("MOSS", "install"));
+    EXPECT_THAT(container().send("GetProductInfo", "<productInfo><qorCode>MOSS</qorCode></productInfo>"),
+                HasSubstr("<status>success</status>"));
+    ui().click("MOSS", "download");
+    EXPECT_EQ(awaitRow("MOSS", "error").text("errType"), "mediaCorrupt");
+    ui().click("MOSS", "cancel");
+    expectBackAtInstall("MOSS");
+}
+
 /// LOOM 0.9 is installed, and 1.0 replaces it.
 class NewVersionScenario : public ProductSessionScenario {
 protected:

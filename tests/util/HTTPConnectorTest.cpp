@@ -52,6 +52,29 @@ TEST_F(Http, InflatesACompressedAnswerAndReportsAnErrorStatus) {
     EXPECT_EQ(response.status, 404);
 }
 
+TEST_F(Http, ABodyThatIsOrInflatesToMoreThanTheLimitFailsTheSendAndLeavesNothing) {
+    constexpr std::size_t kLimit = HTTPConnector::kMaxBodyBytes;
+    const LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/inflating") return response.set_content(std::string(kLimit + 1, 'z'), "text/plain");
+        const std::size_t length = request.path == "/long" ? kLimit + 1 : kLimit;
+        response.set_chunked_content_provider("text/plain", [length](size_t offset, httplib::DataSink& sink) {
+            const std::string chunk(std::min<std::size_t>(length - offset, 1 << 20), 'z');
+            if (!sink.write(chunk.data(), chunk.size())) return false;
+            if (offset + chunk.size() == length) sink.done();
+            return true;
+        });
+    });
+    HttpRequestInfo inflating = get(server, "/inflating");
+    inflating.acceptGzip = true;
+
+    EXPECT_EQ(connector.HttpSend(get(server, "/exact")).body.size(), kLimit);
+    for (const HttpRequestInfo& request : {get(server, "/long"), inflating}) {
+        const HttpResponse response = connector.HttpSend(request);
+        EXPECT_EQ(response.result, HttpResult::ConnectionFailed) << request.objectPath;
+        EXPECT_EQ(response.body.size(), 0U) << request.objectPath;
+    }
+}
+
 TEST_F(Http, AHeaderCannotSmuggleAnother) {
     const LoopbackServer server(greet);
     HttpRequestInfo request = get(server);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "util/JsonUtils.h"
 #include "util/StringUtils.h"
 
@@ -8,17 +10,26 @@ namespace {
 
 using namespace StringUtils;
 
-TEST(Gzip, OnlyAWholeAndSoundStreamInflates) {
+TEST(Gzip, OnlyAWholeAndSoundStreamWithinTheLimitInflates) {
     const std::string stream = utilDecodeBase64Data("H4sIAAAAAAAAA8tIzcnJBwCGphA2BQAAAA==").value_or("");
     ASSERT_FALSE(stream.empty());
-    EXPECT_EQ(gunzipString(stream), "hello");
-    EXPECT_EQ(gunzipString(""), "");
-
     std::string damaged = stream;
     damaged[12] ^= 1;
-    EXPECT_FALSE(gunzipString(damaged));
-    EXPECT_FALSE(gunzipString(stream.substr(0, stream.size() - 1)));
-    EXPECT_FALSE(gunzipString("plain text"));
+
+    using enum GunzipStatus;
+    const std::tuple<std::string, std::size_t, GunzipStatus, std::string> cases[]{
+        {stream, 5, Inflated, "hello"},
+        {"", 0, Inflated, ""},
+        {stream, 4, TooLarge, ""},
+        {damaged, 5, Damaged, ""},
+        {stream.substr(0, stream.size() - 1), 5, Damaged, ""},
+        {"plain text", 100, Damaged, ""},
+    };
+    for (const auto& [compressed, limit, status, bytes] : cases) {
+        const GunzipResult result = gunzipString(compressed, limit);
+        EXPECT_EQ(result.status, status) << compressed.size() << " bytes, limit " << limit;
+        EXPECT_EQ(result.bytes, bytes) << compressed.size() << " bytes, limit " << limit;
+    }
 }
 
 TEST(Text, NumbersAreReadFromTheFrontAndReplacementsOnlyOnce) {

@@ -48,13 +48,14 @@ bool isNeverInstalled(std::string_view code) {
     return code == "VWRA" || code == "VWRB";
 }
 
-/// One definition for each installer type among the platform's language sets.
+/// One definition for each installer type among the platform's language sets. A type that the panel does not know
+/// makes one too: the product is listed, and its installation ends as corrupt media.
 void addDefinitions(Definitions& definitions, const XMLNodePtr& product, const XMLNodePtr& platform,
                     const ChannelPtr& channel, bool osCompatible) {
     std::set<InstallerType> handled;
     for (const XMLNodePtr& languageSet : platform.children("languageSet")) {
         const InstallerType type = LocalizedProduct::installerTypeOf(languageSet);
-        if (type == InstallerType::None || !handled.insert(type).second) continue;
+        if (!handled.insert(type).second) continue;
         auto definition = std::make_unique<ProductDefinition>();
         if (definition->initWithXML(product, platform, channel, type, osCompatible)) {
             definitions.push_back(std::move(definition));

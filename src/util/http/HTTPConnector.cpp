@@ -1,6 +1,7 @@
 #include "util/http/HTTPConnector.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/HttpTransfer.h"
 #include "platform/Machine.h"
@@ -78,7 +79,8 @@ HttpTransfer prepare(const HttpRequestInfo& request) {
                           .path = request.objectPath,
                           .method = request.method,
                           .timeout = timeout + kTimeoutMargin,
-                          .receiveTimeout = timeout};
+                          .receiveTimeout = timeout,
+                          .maxBodyBytes = HTTPConnector::kMaxBodyBytes};
     if (request.method != "GET") transfer.body = request.body;
     addDefaultRequestHeaders(transfer, request);
     transfer.headers.insert(transfer.headers.end(), request.headers.begin(), request.headers.end());
@@ -103,7 +105,8 @@ HttpResult resultOf(const HttpOutcome& outcome, bool credentialsSupplied) {
         case HttpError::SetupFailed: return HttpResult::SetupFailed;
         case HttpError::InvalidUrl: return HttpResult::InvalidUrl;
         case HttpError::NameNotResolved: return HttpResult::NameNotResolved;
-        case HttpError::Connection: return HttpResult::ConnectionFailed;
+        case HttpError::Connection:
+        case HttpError::TooLarge: return HttpResult::ConnectionFailed;
         case HttpError::SecureChannel: return HttpResult::SecureChannelFailed;
         case HttpError::OutOfMemory: return HttpResult::OutOfMemory;
         case HttpError::Other: break;
@@ -137,13 +140,17 @@ HttpHeaders createWinHttpResponseHeader(const std::string& block) {
     return headers;
 }
 
-std::string decodeBody(std::string body, const HttpHeaders& headers) {
+/// The body as the server meant it; nothing when it inflates to more than the connector accepts.
+std::optional<std::string> decodeBody(std::string body, const HttpHeaders& headers) {
     const auto encoding = headers.find("Content-Encoding");
     if (encoding != headers.end() && StringUtils::contains(encoding->second, "gzip")) {
-        if (auto inflated = StringUtils::gunzipString(body)) {
-            body = std::move(*inflated);
-        } else {
-            log.warn("Some error occured in unzip");
+        StringUtils::GunzipResult inflated = StringUtils::gunzipString(body, HTTPConnector::kMaxBodyBytes);
+        switch (inflated.status) {
+            case StringUtils::GunzipStatus::Inflated: body = std::move(inflated.bytes); break;
+            case StringUtils::GunzipStatus::Damaged: log.warn("Some error occured in unzip"); break;
+            case StringUtils::GunzipStatus::TooLarge:
+                log.warn("The answer inflates to more than %d bytes", HTTPConnector::kMaxBodyBytes);
+                return std::nullopt;
         }
     }
     if (!body.empty()) log.debug("Response Message - \n %s", body);
@@ -174,7 +181,14 @@ HttpResponse HTTPConnector::HttpSend(const HttpRequestInfo& request) {
     HttpResponse response{.result = resultOf(outcome, transfer.proxyLogin.has_value()), .status = outcome.status};
     log.info("The http request returned HTTP_Status:%d HttpCommunicator error:%d ", response.status, response.result);
     response.headers = createWinHttpResponseHeader(outcome.rawHeaders);
-    if (outcome.error == HttpError::None) response.body = decodeBody(std::move(outcome.body), response.headers);
+    if (outcome.error == HttpError::None) {
+        std::optional<std::string> body = decodeBody(std::move(outcome.body), response.headers);
+        if (body) {
+            response.body = std::move(*body);
+        } else {
+            response.result = HttpResult::ConnectionFailed;
+        }
+    }
     if (response.result == HttpResult::Success && request.checkRootCA && !outcome.rootAuthority.empty()) {
         response.headers["rootCACertCN"] = outcome.rootAuthority;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -54,6 +55,10 @@ struct HttpResponse {
 /// The module's HTTP client. It finds the user's proxy for each send and answers its demand for credentials once.
 class HTTPConnector {
 public:
+    /// Far beyond any document that the module reads. A longer body, or one that inflates to more, fails the send as
+    /// a broken connection, and none of it is kept.
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+
     /// Blocks, without the business lock, until the answer is whole, the time is up or the send is cancelled.
     HttpResponse HttpSend(const HttpRequestInfo& request);
 
