@@ -182,5 +182,41 @@ TEST_F(PopupScenario, AnUninstallationIsAskedAboutOnceAndCanBeCancelled) {
     EXPECT_TRUE(canQuit());
 }
 
+TEST_F(PopupScenario, WithoutADictionaryEachDialogShowsTheBuiltInTextOrElseTheFullKey) {
+    CatalogueDraft()
+        .addCustomEntry("MOSS", "showNotice", "TRUE")
+        .addInstalledOlderLoom(world())
+        .addCustomEntry("LOOM", "uninstallVersions", "0.9,false")
+        .publish(world());
+    container().replaceReply("LocalizeData", "<localizedData/>");
+    world().load();
+    world().layer.programs.start("MOSS", "Moss Studio");
+
+    ui().click("MOSS", "download");
+    const Popup notice = awaitPopup();
+    EXPECT_EQ(notice.title, "2014 Release of Quillmere");
+    EXPECT_EQ(notice.text("bodyText"), "$$$/ZELM/Tarnwick/PIIBodyText");
+    EXPECT_EQ(notice.text("primaryButton"), "Continue");
+    EXPECT_EQ(notice.text("secondaryButton"), "$$$/ZELM/Tarnwick/Back");
+    EXPECT_EQ(notice.text("hyperlinks/hyperlink"), "$$$/ZELM/Tarnwick/Learnmore");
+
+    ui().answer(notice, "primary");
+    const Popup conflict = awaitPopup();
+    EXPECT_EQ(conflict.style, "ConflictingProcess");
+    EXPECT_EQ(conflict.text("bodyText"), "Please close the following applications to continue:{0}- Moss Studio<br>");
+    EXPECT_EQ(conflict.text("primaryButton"), "Continue");
+    EXPECT_EQ(conflict.text("tertiaryButton"), "Cancel");
+    ui().answer(conflict, "tertiary");
+    expectBackAtInstall("MOSS");
+
+    ui().click("LOOM_1.0", "Uninstall");
+    const Popup question = awaitPopup();
+    EXPECT_EQ(question.title, "$$$/ZELM/Tarnwick/AppPreferences");
+    EXPECT_EQ(question.text("bodyText"), "$$$/ZELM/Tarnwick/AppPreferencesMessage");
+    EXPECT_EQ(question.text("primaryButton"), "$$$/ZELM/Tarnwick/KeepPreferences");
+    EXPECT_EQ(question.text("secondaryButton"), "$$$/ZELM/Tarnwick/removePreferences");
+    EXPECT_EQ(question.text("tertiaryButton"), "Cancel");
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -137,7 +137,8 @@ TEST_F(PopupManagerTest, TheAutoUpdateInformationHasALinkAndIsSkippedOnceSeen) {
     const std::string context = shown->first;
 
     answer(context, "link");
-    EXPECT_THAT(sent("OpenVKSJumpURL"), ElementsAre(HasSubstr("AutoUpdate/KBArticleLink")));
+    EXPECT_THAT(sent("OpenVKSJumpURL"),
+                ElementsAre(HasSubstr("<redirectURI>https://www.orvane.example/support/auto-update<")));
     EXPECT_THAT(heard, IsEmpty());
 
     globalSession().prodPreferences.autoUpdateDialogShown = true;
