@@ -178,7 +178,7 @@ TEST_F(Prompts, AKeptVersionThatIsTooOldBlocksUntilTheUserRemovesIt) {
     const auto confirm = [&](const char* lowestBuild, bool removeOld) {
         product->definition->baseCompatibleVersions = {{"1.0", lowestBuild}};
         ASSERT_TRUE(asks(kShowCurrentVersionUpdateConfirmationDialog));
-        popup->optionsAnswer = {{PopupOptionId::RemoveOlderVersions, removeOld}};
+        popup->optionsAnswer = {{PopupOptionId::RemoveOlderVersions, removeOld ? "1" : "0"}};
         press("primary");
     };
 

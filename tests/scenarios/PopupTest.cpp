@@ -1,6 +1,7 @@
 #include "tests/support/Browser.h"
 #include "tests/support/CatalogueDraft.h"
 #include "tests/support/ProductSessionScenario.h"
+#include "tests/support/Reports.h"
 
 namespace sandbox {
 namespace {
@@ -29,6 +30,30 @@ protected:
     }
 
     std::string openedPage(size_t from) { return await("OpenVKSJumpURL", from).text("//redirectURI"); }
+
+    /// Confirms LOOM's dialog about the new version with the check boxes reported as given, "index" and "checked" in
+    /// this order, and returns the options that the analytics event names.
+    std::string reportedOptions(const std::vector<std::pair<int, std::string>>& options) {
+        CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
+        world().load();
+        ui().click("LOOM_1.0", "update");
+        const Popup dialog = awaitPopup();
+
+        XMLParser answer = XMLParser::withRoot("propertyChange");
+        const XMLNodePtr arguments = answer.getRootNode()
+                                         .add("propertyID", "userActionAppsPopup")
+                                         .addChildToNode("data")
+                                         .addChildToNode("applet")
+                                         .addChildToNode("CommandLineArguments");
+        arguments.add("event", "click").add("context", dialog.context).add("buttonClicked", "primary");
+        const XMLNodePtr list = arguments.addChildToNode("optionsArr").addChildToNode("data");
+        for (const auto& [index, checked] : options) {
+            list.addChildToNode("option").addAttributeToNode("index", index).addAttributeToNode("checked", checked);
+        }
+        container().send("UserAction", answer.getXMLString());
+        return eventParam(await(zvnEvent("ZELM_TARNWICK_AppUpDateToLatest_Dialog")),
+                          "ZELM_TARNWICK_APPUPDATETOLATEST_DIALOG_OPTIONS_PVALUE");
+    }
 };
 
 TEST_F(PopupScenario, TheNoticeAppearsOnceForEachUser) {
@@ -159,6 +184,14 @@ TEST_F(PopupScenario, UntickingTheBoxInTheAdvancedOptionsKeepsTheOldVersion) {
     ui().answer(dialog, "primary", {{1, false}});
     awaitInstalled("LOOM_1.0");
     EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
+}
+
+TEST_F(PopupScenario, TheOptionsOfTheNewVersionAreReportedInTheOrderOfTheAnswer) {
+    EXPECT_EQ(reportedOptions({{1, "1"}, {0, "1"}}), "{RemovePrev,ImportPrefs}");
+}
+
+TEST_F(PopupScenario, AnOptionIsReportedOnlyWhenItsAnswerIsOne) {
+    EXPECT_EQ(reportedOptions({{0, "true"}, {1, "1"}}), "{RemovePrev}");
 }
 
 TEST_F(PopupScenario, AnUninstallationIsAskedAboutOnceAndCanBeCancelled) {
