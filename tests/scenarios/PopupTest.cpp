@@ -6,6 +6,8 @@
 namespace sandbox {
 namespace {
 
+using testing::_;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class PopupScenario : public ProductSessionScenario {
@@ -30,6 +32,16 @@ protected:
     }
 
     std::string openedPage(size_t from) { return await("OpenVKSJumpURL", from).text("//redirectURI"); }
+
+    /// Its title, body, three buttons and first link.
+    static std::vector<std::string> textsOf(const Popup& popup) {
+        return {popup.title,
+                popup.text("bodyText"),
+                popup.text("primaryButton"),
+                popup.text("secondaryButton"),
+                popup.text("tertiaryButton"),
+                popup.text("hyperlinks/hyperlink")};
+    }
 
     /// Confirms LOOM's dialog about the new version with the check boxes reported as given, "index" and "checked" in
     /// this order, and returns the options that the analytics event names.
@@ -227,28 +239,22 @@ TEST_F(PopupScenario, WithoutADictionaryEachDialogShowsTheBuiltInTextOrElseTheFu
 
     ui().click("MOSS", "download");
     const Popup notice = awaitPopup();
-    EXPECT_EQ(notice.title, "2014 Release of Quillmere");
-    EXPECT_EQ(notice.text("bodyText"), "$$$/ZELM/Tarnwick/PIIBodyText");
-    EXPECT_EQ(notice.text("primaryButton"), "Continue");
-    EXPECT_EQ(notice.text("secondaryButton"), "$$$/ZELM/Tarnwick/Back");
-    EXPECT_EQ(notice.text("hyperlinks/hyperlink"), "$$$/ZELM/Tarnwick/Learnmore");
+    EXPECT_THAT(textsOf(notice), ElementsAre("2014 Release of Quillmere", "$$$/ZELM/Tarnwick/PIIBodyText", "Continue",
+                                             "$$$/ZELM/Tarnwick/Back", "", "$$$/ZELM/Tarnwick/Learnmore"));
 
     ui().answer(notice, "primary");
     const Popup conflict = awaitPopup();
     EXPECT_EQ(conflict.style, "ConflictingProcess");
-    EXPECT_EQ(conflict.text("bodyText"), "Please close the following applications to continue:{0}- Moss Studio<br>");
-    EXPECT_EQ(conflict.text("primaryButton"), "Continue");
-    EXPECT_EQ(conflict.text("tertiaryButton"), "Cancel");
+    EXPECT_THAT(textsOf(conflict),
+                ElementsAre(_, "Please close the following applications to continue:{0}- Moss Studio<br>", "Continue",
+                            "", "Cancel", _));
     ui().answer(conflict, "tertiary");
     expectBackAtInstall("MOSS");
 
     ui().click("LOOM_1.0", "Uninstall");
-    const Popup question = awaitPopup();
-    EXPECT_EQ(question.title, "$$$/ZELM/Tarnwick/AppPreferences");
-    EXPECT_EQ(question.text("bodyText"), "$$$/ZELM/Tarnwick/AppPreferencesMessage");
-    EXPECT_EQ(question.text("primaryButton"), "$$$/ZELM/Tarnwick/KeepPreferences");
-    EXPECT_EQ(question.text("secondaryButton"), "$$$/ZELM/Tarnwick/removePreferences");
-    EXPECT_EQ(question.text("tertiaryButton"), "Cancel");
+    EXPECT_THAT(textsOf(awaitPopup()),
+                ElementsAre("$$$/ZELM/Tarnwick/AppPreferences", "$$$/ZELM/Tarnwick/AppPreferencesMessage",
+                            "$$$/ZELM/Tarnwick/KeepPreferences", "$$$/ZELM/Tarnwick/removePreferences", "Cancel", ""));
 }
 
 }  // namespace
