@@ -11,6 +11,7 @@
 #include "host/clients/CommandCenterClient.h"
 #include "host/clients/ContainerClientHolder.h"
 #include "host/clients/ElevationClient.h"
+#include "util/localisation/BuiltInStrings.h"
 #include "util/localisation/LocalizedStringTable.h"
 #include "util/localisation/Localizer.h"
 #include "util/xml/XMLNodePtr.h"
@@ -64,7 +65,10 @@ public:
     Localizer localizer;
     LocalizedStringTable stringTable;
 
-    std::string getLocalizedString(std::string_view key) { return localizer.getLocalizedString(key); }
+    /// A text that the dictionary lacks falls back on the built-in English text of its name, wherever it is asked.
+    std::string getLocalizedString(std::string_view key) {
+        return localizer.getLocalizedString(withBuiltInDefault(key));
+    }
     /// Asks the container.
     bool isPanelHidden() const;
 

@@ -1,5 +1,8 @@
 #include "updates/UpdateDescriptions.h"
 
+#include <utility>
+#include <vector>
+
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/definition/ProductDefinition.h"
 #include "catalog/product/ProductSessionData.h"
@@ -7,6 +10,7 @@
 #include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "installer/VostrelIL.h"
+#include "platform/HttpTransfer.h"
 #include "sessions/downloads/DownloadableFile.h"
 #include "util/FileUtils.h"
 #include "util/Log.h"
@@ -18,14 +22,21 @@ namespace {
 
 constexpr Logger log{"WorkflowManager"};
 
+/// The values are encoded, so that none can add to the query or end it.
 std::string descriptionUrl(const ProductSessionData& product) {
+    std::vector<std::pair<const char*, std::string>> query{{"name", product.definition->code},
+                                                           {"version", product.definition->version}};
+    if (const std::string& build = product.localizedProduct->installedBuildVersion; !build.empty()) {
+        query.emplace_back("installedBuildVersion", build);
+    }
+    query.emplace_back("platform", product.definition->platform);
+    query.emplace_back("language", SystemUtils::getUILocale());
+
     std::string url = globalData().features.isUseCdnUrlEnabled() ? configuration().UpdateDescriptionServiceUrl
                                                                  : configuration().UpdateDescriptionServiceUrl_KQZ;
-    url += "?name=" + product.definition->code + "&version=" + product.definition->version;
-    if (const std::string& build = product.localizedProduct->installedBuildVersion; !build.empty()) {
-        url += "&installedBuildVersion=" + build;
+    for (char separator = '?'; const auto& [name, value] : query) {
+        url.append(1, std::exchange(separator, '&')).append(name).append("=").append(platform::percentEncode(value));
     }
-    url += "&platform=" + product.definition->platform + "&language=" + SystemUtils::getUILocale();
     return globalData().applyHostRedirections(url);
 }
 

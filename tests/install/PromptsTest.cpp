@@ -158,8 +158,8 @@ TEST_F(Prompts, TheTitleIsOverriddenOnlyForInstalledVersionsInItsRange) {
     const std::pair<VersionRange, const char*> cases[]{
         {{"", "1.0"}, "A {1}"},
         {{"1.0", "1.5"}, "A {1}"},
-        {{"1.1", "1.5"}, "CurrVerUpdateConfirmDialogTitle"},
-        {{"", "0.9"}, "CurrVerUpdateConfirmDialogTitle"},
+        {{"1.1", "1.5"}, "$$$/ZELM/Tarnwick/CurrVerUpdateConfirmDialogTitle"},
+        {{"", "0.9"}, "$$$/ZELM/Tarnwick/CurrVerUpdateConfirmDialogTitle"},
     };
     for (const auto& [range, title] : cases) {
         startUpdate();
@@ -178,7 +178,7 @@ TEST_F(Prompts, AKeptVersionThatIsTooOldBlocksUntilTheUserRemovesIt) {
     const auto confirm = [&](const char* lowestBuild, bool removeOld) {
         product->definition->baseCompatibleVersions = {{"1.0", lowestBuild}};
         ASSERT_TRUE(asks(kShowCurrentVersionUpdateConfirmationDialog));
-        popup->optionsAnswer = {{PopupOptionId::RemoveOlderVersions, removeOld}};
+        popup->optionsAnswer = {{PopupOptionId::RemoveOlderVersions, removeOld ? "1" : "0"}};
         press("primary");
     };
 

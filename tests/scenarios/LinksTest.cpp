@@ -81,6 +81,21 @@ TEST_F(LinksScenario, TheReleaseBannerOpensItsOwnPageAndStaysDismissed) {
     EXPECT_EQ(XMLParser::fromString(storedPreferences()).text("//wasQM2016BannerCancelClicked"), "1");
 }
 
+TEST_F(LinksScenario, TheVarnelBannerSaysWhatTheDictionarySays) {
+    world().host.account.setFeature("com.orvane.prevo.zel.v1.varnelPanelVisible", true);
+    world().host.account.setFeature("com.orvane.prevo.zel.v1.apps.showVarnelBanner", true);
+    world().load();
+    const XMLParser banner = transcript().last("updateBanner").value_or(Entry{}).document();
+    EXPECT_EQ(banner.text("//fallbackBannerInfo/bannerStyle"), "Varnel");
+    EXPECT_EQ(banner.text("//fallbackBannerInfo/bodyText"), "Find images for your next project.");
+}
+
+TEST_F(LinksScenario, HelpWithASlowLoadHasAPageOfItsOwnWhenTheDictionaryHasNone) {
+    world().load();
+    container().replaceReply(Match("LocalizeData").containing("loadTimeDelayHelpURL"), "<localizedData/>");
+    EXPECT_EQ(pageOf("appsDelayGetHelp"), "https://www.orvane.example/support/slow-loading");
+}
+
 TEST_F(LinksScenario, ASaveBeforeTheLoadKeepsTheStoredPreferences) {
     world().load();
     ui().act("categoryListClicked", {{"category", "Design"}});

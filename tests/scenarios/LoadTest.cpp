@@ -1,3 +1,5 @@
+#include <json/value.h>
+
 #include <atomic>
 #include <filesystem>
 #include <optional>
@@ -131,6 +133,16 @@ TEST_F(LoadScenario, AScriptThatThrowsOrLoopsLeavesItsProductInstallable) {
         world().load();
         EXPECT_THAT(rows(), Contains("SLOE_1.0 install")) << trouble;
     }
+}
+
+TEST_F(LoadScenario, AValueCannotChangeTheQueryForAnUpdateDescription) {
+    Json::Value registry;
+    registry[R"(HKEY_CURRENT_USER\Software\Orvane\Moxel)"]["QMLangPref"] = "en_US&platform=mac#x y?";
+    world().root.setMachine("registry", registry);
+    world().load();
+    EXPECT_THAT(
+        await(Match::job("downloadCompleteFileSync").containing("/update/description")).text("//serverFilePath"),
+        testing::EndsWith("?name=REEF&version=2.0&platform=win64&language=en_US%26platform%3Dmac%23x%20y%3F"));
 }
 
 TEST_F(LoadScenario, WithoutTheServiceTheListComesFromTheUsersOwnUnchangedCache) {

@@ -1,10 +1,13 @@
 #include "tests/support/Browser.h"
 #include "tests/support/CatalogueDraft.h"
 #include "tests/support/ProductSessionScenario.h"
+#include "tests/support/Reports.h"
 
 namespace sandbox {
 namespace {
 
+using testing::_;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class PopupScenario : public ProductSessionScenario {
@@ -29,6 +32,40 @@ protected:
     }
 
     std::string openedPage(size_t from) { return await("OpenVKSJumpURL", from).text("//redirectURI"); }
+
+    /// Its title, body, three buttons and first link.
+    static std::vector<std::string> textsOf(const Popup& popup) {
+        return {popup.title,
+                popup.text("bodyText"),
+                popup.text("primaryButton"),
+                popup.text("secondaryButton"),
+                popup.text("tertiaryButton"),
+                popup.text("hyperlinks/hyperlink")};
+    }
+
+    /// Confirms LOOM's dialog about the new version with the check boxes reported as given, "index" and "checked" in
+    /// this order, and returns the options that the analytics event names.
+    std::string reportedOptions(const std::vector<std::pair<int, std::string>>& options) {
+        CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
+        world().load();
+        ui().click("LOOM_1.0", "update");
+        const Popup dialog = awaitPopup();
+
+        XMLParser answer = XMLParser::withRoot("propertyChange");
+        const XMLNodePtr arguments = answer.getRootNode()
+                                         .add("propertyID", "userActionAppsPopup")
+                                         .addChildToNode("data")
+                                         .addChildToNode("applet")
+                                         .addChildToNode("CommandLineArguments");
+        arguments.add("event", "click").add("context", dialog.context).add("buttonClicked", "primary");
+        const XMLNodePtr list = arguments.addChildToNode("optionsArr").addChildToNode("data");
+        for (const auto& [index, checked] : options) {
+            list.addChildToNode("option").addAttributeToNode("index", index).addAttributeToNode("checked", checked);
+        }
+        container().send("UserAction", answer.getXMLString());
+        return eventParam(await(zvnEvent("ZELM_TARNWICK_AppUpDateToLatest_Dialog")),
+                          "ZELM_TARNWICK_APPUPDATETOLATEST_DIALOG_OPTIONS_PVALUE");
+    }
 };
 
 TEST_F(PopupScenario, TheNoticeAppearsOnceForEachUser) {
@@ -161,6 +198,14 @@ TEST_F(PopupScenario, UntickingTheBoxInTheAdvancedOptionsKeepsTheOldVersion) {
     EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
 }
 
+TEST_F(PopupScenario, TheOptionsOfTheNewVersionAreReportedInTheOrderOfTheAnswer) {
+    EXPECT_EQ(reportedOptions({{1, "1"}, {0, "1"}}), "{RemovePrev,ImportPrefs}");
+}
+
+TEST_F(PopupScenario, AnOptionIsReportedOnlyWhenItsAnswerIsOne) {
+    EXPECT_EQ(reportedOptions({{0, "true"}, {1, "1"}}), "{RemovePrev}");
+}
+
 TEST_F(PopupScenario, AnUninstallationIsAskedAboutOnceAndCanBeCancelled) {
     CatalogueDraft()
         .addInstalledOlderLoom(world())
@@ -180,6 +225,36 @@ TEST_F(PopupScenario, AnUninstallationIsAskedAboutOnceAndCanBeCancelled) {
     container().settle();
     EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
     EXPECT_TRUE(canQuit());
+}
+
+TEST_F(PopupScenario, WithoutADictionaryEachDialogShowsTheBuiltInTextOrElseTheFullKey) {
+    CatalogueDraft()
+        .addCustomEntry("MOSS", "showNotice", "TRUE")
+        .addInstalledOlderLoom(world())
+        .addCustomEntry("LOOM", "uninstallVersions", "0.9,false")
+        .publish(world());
+    container().replaceReply("LocalizeData", "<localizedData/>");
+    world().load();
+    world().layer.programs.start("MOSS", "Moss Studio");
+
+    ui().click("MOSS", "download");
+    const Popup notice = awaitPopup();
+    EXPECT_THAT(textsOf(notice), ElementsAre("2014 Release of Quillmere", "$$$/ZELM/Tarnwick/PIIBodyText", "Continue",
+                                             "$$$/ZELM/Tarnwick/Back", "", "$$$/ZELM/Tarnwick/Learnmore"));
+
+    ui().answer(notice, "primary");
+    const Popup conflict = awaitPopup();
+    EXPECT_EQ(conflict.style, "ConflictingProcess");
+    EXPECT_THAT(textsOf(conflict),
+                ElementsAre(_, "Please close the following applications to continue:{0}- Moss Studio<br>", "Continue",
+                            "", "Cancel", _));
+    ui().answer(conflict, "tertiary");
+    expectBackAtInstall("MOSS");
+
+    ui().click("LOOM_1.0", "Uninstall");
+    EXPECT_THAT(textsOf(awaitPopup()),
+                ElementsAre("$$$/ZELM/Tarnwick/AppPreferences", "$$$/ZELM/Tarnwick/AppPreferencesMessage",
+                            "$$$/ZELM/Tarnwick/KeepPreferences", "$$$/ZELM/Tarnwick/removePreferences", "Cancel", ""));
 }
 
 }  // namespace

@@ -179,6 +179,15 @@ TEST_F(UpdateScenario, AnInstallationGoesOnOnceTheConflictingProgramIsClosed) {
     EXPECT_EQ(transcript().count(Match::job("installUpdates")), 2);
 }
 
+TEST_F(UpdateScenario, WithoutADictionaryTheConflictOfAnInstallationIsToldInTheBuiltInTexts) {
+    container().replaceReply("LocalizeData", "<localizedData/>");
+    load();
+    const Popup question = awaitConflictOfInstallation();
+    EXPECT_EQ(question.text("bodyText"), "Please close the following applications to continue:{0}- Pier<br>");
+    EXPECT_EQ(question.text("primaryButton"), "Continue");
+    EXPECT_EQ(question.text("secondaryButton"), "Cancel");
+}
+
 TEST_F(UpdateScenario, AnInstallationThatWaitsForAnAnswerCanBeCancelledInTheDialogOrInTheRow) {
     load();
     ui().answer(awaitConflictOfInstallation(), "secondary");

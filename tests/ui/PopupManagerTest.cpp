@@ -76,13 +76,13 @@ TEST_F(PopupManagerTest, AnAnswerNamesItsCheckBoxesByPositionOrForTheHomePanelBy
     struct Case {
         const char* origin;
         const char* options;
-        std::map<PopupOptionId, bool> ticks;
+        std::vector<PopupOptionAnswer> ticks;
     };
     const Case cases[]{
-        {"", R"(<option index="0" checked="0"/>)", {{RemoveOlderVersions, false}}},
-        {"", "<option><index>0</index><checked>1</checked></option>", {{RemoveOlderVersions, true}}},
+        {"", R"(<option index="0" checked="0"/>)", {{RemoveOlderVersions, "0"}}},
+        {"", "<option><index>0</index><checked>1</checked></option>", {{RemoveOlderVersions, "1"}}},
         {"", R"(<option index="0"/><option checked="1"/><option index="1" checked="1"/>)", {}},
-        {"QMHome", "<option><checked>0</checked><index>1</index></option>", {{RemoveOlderVersions, false}}},
+        {"QMHome", "<option><checked>0</checked><index>1</index></option>", {{RemoveOlderVersions, "0"}}},
     };
     for (const Case& each : cases) {
         const UserAction action("userActionAppsPopup", {{"origin", each.origin}});
@@ -137,7 +137,8 @@ TEST_F(PopupManagerTest, TheAutoUpdateInformationHasALinkAndIsSkippedOnceSeen) {
     const std::string context = shown->first;
 
     answer(context, "link");
-    EXPECT_THAT(sent("OpenVKSJumpURL"), ElementsAre(HasSubstr("AutoUpdate/KBArticleLink")));
+    EXPECT_THAT(sent("OpenVKSJumpURL"),
+                ElementsAre(HasSubstr("<redirectURI>https://www.orvane.example/support/auto-update<")));
     EXPECT_THAT(heard, IsEmpty());
 
     globalSession().prodPreferences.autoUpdateDialogShown = true;

@@ -150,7 +150,8 @@ TEST_F(PreferenceCommands, ARefusedFolderShowsADialogAndTheRestIsStillSaved) {
 
     answerLocationCheck("1");
     save("<currentInstallPath>/</currentInstallPath><selectedLanguage>pl_PL</selectedLanguage>");
-    EXPECT_THAT(sent("ShowAlertWithList"), ElementsAre(AllOf(HasSubstr("rootPathErr"), HasSubstr("PrefUpdate"))));
+    EXPECT_THAT(sent("ShowAlertWithList"),
+                ElementsAre(AllOf(HasSubstr("Cannot install to root path."), HasSubstr("PrefUpdate"))));
     EXPECT_EQ(stored().text("//installLocation"), "/opt");
     EXPECT_EQ(stored().text("//installLanguage"), "pl_PL");
 }

@@ -70,15 +70,17 @@ std::string dialogTitle(SingleProductSession& session) {
     return title;
 }
 
-/// Takes the user's ticks into the run, and returns the ticked ones as analytics names them: "{ImportPrefs}".
+/// Takes the user's ticks into the run, and returns those answered with "1" as analytics names them, in the order of
+/// the answer: "{ImportPrefs}".
 std::string applyOptionsAnswer(SingleProductSession& session) {
     const auto popup = std::exchange(session.currentVersionDialogRequest, {}).lock();
+    if (!popup) return "{}";
     std::vector<std::string> ticked;
-    for (const CheckBox& box : kCheckBoxes) {
-        if (!popup || !popup->optionsAnswer.contains(box.id)) continue;
-        SessionOption& option = session.*box.option;
-        option.checked = popup->optionsAnswer.at(box.id);
-        if (option.checked) ticked.emplace_back(box.reportedAs);
+    for (const PopupOptionAnswer& answer : popup->optionsAnswer) {
+        const auto* const box = std::ranges::find(kCheckBoxes, answer.id, &CheckBox::id);
+        if (box == kCheckBoxes.end()) continue;
+        (session.*box->option).checked = answer.isTicked();
+        if (answer.checked == "1") ticked.emplace_back(box->reportedAs);
     }
     return '{' + StringUtils::join(ticked, ",") + '}';
 }

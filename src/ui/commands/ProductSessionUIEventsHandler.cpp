@@ -117,7 +117,8 @@ void reportDelay(const UserAction& /*action*/) {
 
 void openDelayHelp(const UserAction& /*action*/) {
     sendDelayLoadingAnalytics("ZELM_APPS_DELAY_GET_HELP");
-    openUrlWithSignIn(moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/Common/loadTimeDelayHelpURL"));
+    openUrlWithSignIn(moduleManager().getLocalizedString(
+        "$$$/ZELM/Tarnwick/Common/loadTimeDelayHelpURL=https://www.orvane.example/support/slow-loading"));
 }
 
 void offerRelaunch(const UserAction& /*action*/) {

@@ -3,8 +3,17 @@
 #include "catalog/product/ProductSessionData.h"
 #include "host/VostrelBLManager.h"
 #include "panel/Text.h"
+#include "util/localisation/LocalizationKey.h"
 
 namespace orvane::Pellworth {
+namespace {
+
+/// As the dialogs' texts are specified, so that one that the dictionary lacks comes out alike in all of them.
+std::string fullKey(std::string_view key) {
+    return key.starts_with(kLocalizationKeyPrefix) ? std::string(key) : std::string(kLocalizationKeyPrefix).append(key);
+}
+
+}  // namespace
 
 std::shared_ptr<PopupRequestVo> makePrompt(PopupType type, std::string title, std::string body) {
     auto popup = std::make_shared<PopupRequestVo>();
@@ -42,7 +51,7 @@ Hyperlink newVersionsLink() {
 }
 
 std::string localized(std::string_view key) {
-    return moduleManager().getLocalizedString(key);
+    return moduleManager().getLocalizedString(fullKey(key));
 }
 
 std::string localized(std::string_view key, const ProductSessionData& product) {

@@ -6,7 +6,8 @@
 
 #include "ui/popups/PopupRequestVo.h"
 
-/// What the senders of pop-ups build them from. A key names a localised text.
+/// What the senders of pop-ups build them from. A key names a localised text, with or without the prefix; it is asked
+/// for with it.
 namespace orvane::Pellworth {
 
 class ProductSessionData;

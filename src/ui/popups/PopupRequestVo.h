@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +67,17 @@ struct PopupOption {
     PopupOptionId value = PopupOptionId::None;
 };
 
+/// One check box as the answer to a pop-up reports it.
+struct PopupOptionAnswer {
+    PopupOptionId id = PopupOptionId::None;
+    /// "1" or "0" as the user interface writes it.
+    std::string checked;
+
+    /// Any other text than "0" leaves the box ticked.
+    bool isTicked() const { return checked != "0"; }
+    bool operator==(const PopupOptionAnswer&) const = default;
+};
+
 /// A request for a pop-up dialog. The sender makes it with make_shared and sends kShowPopupDialog; the pop-up manager
 /// then keeps it until it is answered.
 struct PopupRequestVo : std::enable_shared_from_this<PopupRequestVo> {
@@ -104,8 +114,8 @@ struct PopupRequestVo : std::enable_shared_from_this<PopupRequestVo> {
 
     /// The name under which the pop-up is shown and answered.
     std::string context;
-    /// Whether the user left each check box ticked; a box that the answer did not report is absent.
-    std::map<PopupOptionId, bool> optionsAnswer;
+    /// The check boxes in the order in which the answer reports them; one that it does not report is absent.
+    std::vector<PopupOptionAnswer> optionsAnswer;
 
     bool isForHomePanel() const { return origin == RequestSource::kHomePanel; }
     /// The button that an answer calls "primary", "secondary" or "tertiary"; null for any other name.

@@ -115,15 +115,15 @@ XMLNodePtr buildErrorFormXml(const PopupRequestVo& popup) {
     return object;
 }
 
-std::map<PopupOptionId, bool> readOptionsAnswer(const PopupRequestVo& popup, const UserAction& answer) {
+std::vector<PopupOptionAnswer> readOptionsAnswer(const PopupRequestVo& popup, const UserAction& answer) {
     const std::vector<PopupOptionId> ids = optionsByIndex(popup, answer);
-    std::map<PopupOptionId, bool> ticks;
+    std::vector<PopupOptionAnswer> ticks;
     for (const XMLNodePtr& option : answer.arguments().getNodeListForXQuery("optionsArr/data/option")) {
         const std::string index = readField(option, "index");
         const std::string checked = readField(option, "checked");
         if (index.empty() || checked.empty()) continue;
         if (const auto position = StringUtils::stringToUInt64(index); position < ids.size()) {
-            ticks[ids[position]] = checked != "0";
+            ticks.push_back({ids[position], checked});
         }
     }
     return ticks;

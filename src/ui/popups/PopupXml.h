@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "ui/popups/PopupRequestVo.h"
 #include "util/xml/XMLNodePtr.h"
@@ -18,7 +18,7 @@ XMLNodePtr buildPopupXml(const PopupRequestVo& popup);
 /// The root of the "object" document of the error form, which the container shows.
 XMLNodePtr buildErrorFormXml(const PopupRequestVo& popup);
 
-/// Whether each check box that the answer reports is ticked. "index" and "checked" may be attributes or elements.
-std::map<PopupOptionId, bool> readOptionsAnswer(const PopupRequestVo& popup, const UserAction& answer);
+/// The check boxes that the answer reports, in its order. "index" and "checked" may be attributes or elements.
+std::vector<PopupOptionAnswer> readOptionsAnswer(const PopupRequestVo& popup, const UserAction& answer);
 
 }  // namespace orvane::Pellworth

@@ -1,5 +1,7 @@
 #include "util/localisation/BuiltInStrings.h"
 
+#include <algorithm>
+
 #include "util/localisation/LocalizationKey.h"
 
 namespace orvane::Pellworth {
@@ -263,6 +265,13 @@ std::string BuiltInString::entryText() const {
 
 std::span<const BuiltInString> builtInStrings() {
     return kBuiltInStrings;
+}
+
+std::string withBuiltInDefault(std::string_view key) {
+    if (key.find('=') != std::string_view::npos) return std::string(key);
+    const std::string_view prefix = key.starts_with(kLocalizationKeyPrefix) ? kLocalizationKeyPrefix : "";
+    const auto* const found = std::ranges::find(kBuiltInStrings, key.substr(prefix.size()), &BuiltInString::name);
+    return found == std::ranges::end(kBuiltInStrings) ? std::string(key) : std::string(prefix).append(found->text);
 }
 
 }  // namespace orvane::Pellworth

@@ -24,4 +24,8 @@ struct BuiltInString {
 /// In the order of the start-up request.
 std::span<const BuiltInString> builtInStrings();
 
+/// The key with the built-in English text of its name, with or without the prefix, when it carries no default text of
+/// its own and the module has one.
+std::string withBuiltInDefault(std::string_view key);
+
 }  // namespace orvane::Pellworth

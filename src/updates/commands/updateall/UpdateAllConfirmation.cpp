@@ -88,10 +88,10 @@ void showUpdateAllConfirmation(UpdateAllRequest& request, const CurrentVersionUp
 void readConfirmationAnswer(UpdateAllRequest& request) {
     const auto popup = request.popup.lock();
     if (!popup) return;
-    for (const auto& [id, checked] : popup->optionsAnswer) {
-        const bool isImport = id == PopupOptionId::ImportPreferences;
+    for (const PopupOptionAnswer& answer : popup->optionsAnswer) {
+        const bool isImport = answer.id == PopupOptionId::ImportPreferences;
         request.optionChoices[isImport ? OperationOption::ImportPreferences : OperationOption::RemovePreviousVersions] =
-            checked;
+            answer.isTicked();
     }
 }
 
