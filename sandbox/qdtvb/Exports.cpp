@@ -69,7 +69,7 @@ public:
 
 private:
     std::vector<std::string> select(const char* column, const SQLiteWrapper::Columns& conditions, const char* table) {
-        return database_.tables().select(column, conditions, table).value_or(SQLiteWrapper::Values{});
+        return database_.select(column, conditions, table).value_or(SQLiteWrapper::Values{});
     }
 
     std::string language_;

@@ -75,9 +75,7 @@ std::vector<std::string> versionsOf(const ProductId& id) {
     if (database.open(SQLiteWrapper::Access::ReadOnly) != TvbError::None) return {};
     Columns conditions = keyOf(id);
     conditions.erase("ProductVersion");
-    return database.tables()
-        .select("ProductVersion", conditions, TVBSchema::kProductTable)
-        .value_or(SQLiteWrapper::Values{});
+    return database.select("ProductVersion", conditions, TVBSchema::kProductTable).value_or(SQLiteWrapper::Values{});
 }
 
 }  // namespace sandbox::InstalledProducts

@@ -29,7 +29,8 @@ struct UserProfile {
     void clearUserProfile();
 };
 
-/// Brings the profile of the global data up to date, unless the panel runs anonymously. May wait for up to 25 seconds.
+/// Brings the profile of the global data up to date, unless the panel runs anonymously. May wait for up to 25 seconds,
+/// so only the worker calls it.
 void requestAccessToken();
 
 }  // namespace orvane::Pellworth

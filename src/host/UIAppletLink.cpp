@@ -1,5 +1,6 @@
 // The module manager's link to the user interface, an applet that the container loads and unloads as it likes.
 
+#include <optional>
 #include <utility>
 
 #include "catalog/Notifications.h"
@@ -87,12 +88,27 @@ std::string VostrelBLManager::onInit(const std::string& xmlData) {
     // Registered first, because the interface may report "InitComplete" before it has answered "INIT".
     uiInstances_.insert(request.text("//uiInstanceID"));
 
+    const bool reloadData = request.text("//reloadData") == "true";
+    if (stringsLoaded_) {
+        sendInit(reloadData);
+    } else {
+        // The start-up is still waiting for the labels, and has given up the lock meanwhile. The interface gets its
+        // "INIT" as soon as they are in: nothing would send it a second one with them.
+        heldInit_ = HeldInit{.reloadData = reloadData || (heldInit_ && heldInit_->reloadData)};
+    }
+    return "Success";
+}
+
+void VostrelBLManager::sendInit(bool reloadData) {
     const std::string initData = buildUIInitData(stringTable);
     panelLog.info("Sending Init message to UI");
     sendToApplet(kUIAppletID, kAppletVersion, "INIT", initData);
 
-    if (request.text("//reloadData") == "true") reapplyCurrentFilter();
-    return "Success";
+    if (reloadData) reapplyCurrentFilter();
+}
+
+void VostrelBLManager::sendHeldInit() {
+    if (const std::optional<HeldInit> held = std::exchange(heldInit_, std::nullopt)) sendInit(held->reloadData);
 }
 
 void VostrelBLManager::onUIInitComplete() {

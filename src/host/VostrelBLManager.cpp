@@ -112,6 +112,7 @@ bool VostrelBLManager::initialize(const std::string& initXml, const HostCallback
     running_ = true;
 
     loadLocalizedStringTable();
+    sendHeldInit();
     registerUIProperties();
     messageQueue.push({.message = "ProcessCommandLine"});
     registerCommandCenterMessages();
@@ -146,6 +147,7 @@ void VostrelBLManager::finalize() {
     messageQueue.stop();
     sendNotification(kResetAllData);
     running_ = false;
+    stringsLoaded_ = false;
     releaseInstallerLibraryBridge();
     VostrelIL::getInstance().closeLayer();
     finalizeLog.info("Finalize complete.");
@@ -177,6 +179,7 @@ void VostrelBLManager::loadLocalizedStringTable() {
     const std::string dictionary = FileUtils::appendPath(getResourceFolder(), "Dictionary");
     localizer = Localizer({send, appletID, appletVersion, dictionary});
     stringTable = LocalizedStringTable::load({send, kModuleID, kAppletVersion, dictionary});
+    stringsLoaded_ = true;
 }
 
 void VostrelBLManager::registerUIProperties() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -93,6 +94,11 @@ private:
         XMLNodePtr document;
     };
 
+    /// An "Init" that came before the labels had been loaded.
+    struct HeldInit {
+        bool reloadData = false;
+    };
+
     VostrelBLManager() = default;
 
     void loadLocalizedStringTable();
@@ -102,6 +108,8 @@ private:
     void waitForSessions() const;
     void unloadUIApplet() const;
 
+    void sendInit(bool reloadData);
+    void sendHeldInit();
     void checkPanelHidden() const;
     void deliverToCore(const XMLNodePtr& propertyChange) const;
     void deliverToUI(std::string_view message, const XMLNodePtr& wrapper) const;
@@ -111,6 +119,9 @@ private:
 
     /// The proxies exist and the synchronous handlers may run. Read without the business lock.
     std::atomic<bool> running_ = false;
+    /// The string table has come from the container, so "INIT" can carry the labels.
+    bool stringsLoaded_ = false;
+    std::optional<HeldInit> heldInit_;
     bool uiReady_ = false;
     std::set<std::string> uiInstances_;
     std::vector<PendingUIMessage> pendingUIMessages_;

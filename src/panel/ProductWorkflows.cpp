@@ -44,8 +44,8 @@ void deferUntilSessionsEnd(bool& pendingFlag) {
     sendNotification(kCloseErrorStateSessions);
 }
 
-void updateUserProfileTimestamps() {
-    fetchYBNData();
+void updateUserProfileTimestamps(bool fetchFeatureData) {
+    if (fetchFeatureData) fetchYBNData();
     globalData().stampRefreshTimes();
     if (!allSessions().areAllSessionsIdle()) return deferUntilSessionsEnd(globalData().refreshPending);
 

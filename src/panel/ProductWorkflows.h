@@ -15,9 +15,9 @@ void refreshProductListWhenIdle();
 /// Sets one of the global data's pending-refresh flags, and closes the sessions that only an error keeps open.
 void deferUntilSessionsEnd(bool& pendingFlag);
 
-/// Fetches the feature flags, stamps the refresh times and reloads the panel, now or when the last session has ended.
-/// For the worker only.
-void updateUserProfileTimestamps();
+/// Stamps the refresh times and reloads the panel, now or when the last session has ended. With `fetchFeatureData`,
+/// which a new profile asks for, the container is first asked for the feature flags. For the worker only.
+void updateUserProfileTimestamps(bool fetchFeatureData);
 /// Has the container fetch the user's profile anew; its "UpdateUserProfile" then reloads the panel.
 void requestExplicitProfileRefresh(RefreshTrigger trigger);
 

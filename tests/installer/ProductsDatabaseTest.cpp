@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <future>
 
 #include "installer/QDTVBInterfaceHelper.h"
@@ -6,6 +7,7 @@
 #include "installer/database/TVBSqlite.h"
 #include "sandbox/qdtvb/InstalledProducts.h"
 #include "tests/support/MachineTest.h"
+#include "util/BusinessLock.h"
 #include "util/FileUtils.h"
 
 namespace orvane::Pellworth {
@@ -67,7 +69,7 @@ TEST_F(ProductsDatabase, MissingLockedOrCorruptItFailsAndLosesNothing) {
     install("KITE");
     ASSERT_TRUE(direct.open() && direct.execute("BEGIN EXCLUSIVE"));
     EXPECT_EQ(tvbDbCreateSession(Access::ReadOnly).error, TvbError::Busy);
-    // A lock that outlasts one time-out of SQLite is still waited for.
+    // A lock that is held for a while is still waited for.
     auto answer = std::async(std::launch::async, [&] { return buildVersion("KITE"); });
     EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(1500)), std::future_status::timeout);
     direct.execute("COMMIT");
@@ -78,6 +80,40 @@ TEST_F(ProductsDatabase, MissingLockedOrCorruptItFailsAndLosesNothing) {
     EXPECT_NE(tvbDbCreateSession(Access::ReadWrite).error, TvbError::None);
     EXPECT_EQ(buildVersion("KITE"), "");
     EXPECT_EQ(FileUtils::readFile(file), garbage);
+}
+
+TEST_F(ProductsDatabase, OneLookTriesToOpenItOnceAndAfterAFailureAnswersEmptyTexts) {
+    FileUtils::writeFile(file, "not a database");
+    {
+        const TVBDBInterface look;
+        EXPECT_EQ(look.getProductBuildVersion("KITE", "1.0", "win64"), "");
+        std::filesystem::remove(file);
+        install("KITE");
+        EXPECT_EQ(look.getProductBuildVersion("KITE", "1.0", "win64"), "");
+        EXPECT_EQ(look.getProductLaunchPath("KITE", "1.0", "win64"), "");
+        // Those made meanwhile share its connection.
+        EXPECT_EQ(buildVersion("KITE"), "");
+    }
+    EXPECT_EQ(buildVersion("KITE"), "1.0");
+}
+
+using ProductsDatabaseThreadedTest = ProductsDatabase;
+
+TEST_F(ProductsDatabaseThreadedTest, AQuestionGivesUpTheBusinessLockWhileAnotherProcessHoldsTheFile) {
+    install("KITE");
+    ASSERT_TRUE(direct.open() && direct.execute("BEGIN EXCLUSIVE"));
+    std::promise<void> asking;
+    auto answer = std::async(std::launch::async, [&] {
+        const BusinessLock::Hold locked;
+        asking.set_value();
+        return buildVersion("KITE");
+    });
+    asking.get_future().wait();
+    {
+        const BusinessLock::Hold locked;
+        direct.execute("COMMIT");
+    }
+    EXPECT_EQ(answer.get(), "1.0");
 }
 
 TEST_F(ProductsDatabase, IsUpgradedWholeOrNotAtAll) {

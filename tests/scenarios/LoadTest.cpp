@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "sandbox/qdtvb/InstalledProducts.h"
 #include "sandbox/samples/Samples.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Reports.h"
 #include "tests/support/Scenario.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
@@ -225,6 +227,43 @@ TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
     container().send("Start24HrWorkflow", "24 Hour");
     expectLoaded();
     EXPECT_EQ(ui().view().find("KITE")->name, "Third Kite");
+}
+
+TEST_F(LoadScenario, AProfileUpdateIsAnsweredAtOnceAndTheWorkerFetchesItAndThenReloads) {
+    world().load();
+    // The menu's refresh has the container fetch a new profile; its "UpdateUserProfile" comes from the test instead.
+    container().dropPosts("UpdateUserProfile", 1);
+    container().send("ContainerMenuItemClicked", "<menu><context>AppsRefresh</context></menu>");
+    container().settle();
+    ASSERT_EQ(transcript().count("RefreshUserProfile"), 1);
+
+    const size_t updated = mark();
+    Gate& profile = container().holdSends("GetUserProfileXml", 1);
+    auto answer = std::async(std::launch::async, [this] { return container().send("UpdateUserProfile"); });
+    ASSERT_TRUE(profile.waitUntilReached());
+    EXPECT_EQ(answer.wait_for(kPatience), std::future_status::ready) << "The container's thread waits for the profile";
+    profile.open();
+    EXPECT_EQ(answer.get(), "0");
+
+    const Entry started = await("any.zelm.app.appsRefreshStarted", updated);
+    EXPECT_LT(await("GetUserProfileXml", updated).index, started.index);
+    EXPECT_EQ(eventParam(await(zvnEvent("ZELM_TARNWICK_REFRESH_END"), updated), "ZELM_TARNWICK_REFRESH_SOURCE"),
+              "Manual");
+    container().settle();
+    EXPECT_EQ(transcript().count("fetchYBNData", updated), 1);
+}
+
+TEST_F(LoadScenario, AFullOrDailyRefreshReloadsWithTheFeatureFlagsItHas) {
+    world().load();
+    for (const auto& [name, source] :
+         {std::pair{"DoFullRefresh", "Manual"}, std::pair{"Start24HrWorkflow", "24 Hour"}}) {
+        const size_t refreshed = mark();
+        container().send(name, source);
+        EXPECT_EQ(eventParam(await(zvnEvent("ZELM_TARNWICK_REFRESH_END"), refreshed), "ZELM_TARNWICK_REFRESH_SOURCE"),
+                  source);
+        container().settle();
+        EXPECT_EQ(transcript().count("fetchYBNData", refreshed), 0) << name;
+    }
 }
 
 /// The second personalisation service, which numbers its offers.

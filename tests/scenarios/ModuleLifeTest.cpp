@@ -120,6 +120,19 @@ TEST_F(ModuleLifeThreadedTest, SettleWaitsForTheWorkerAfterATestSentTheNameOfThe
     EXPECT_TRUE(transcript().last("ChangeNotificationIcon").value_or(Entry{}).answered);
 }
 
+TEST_F(ModuleLifeThreadedTest, AnInterfaceThatComesUpWhileTheModuleStartsGetsItsLabelsInItsFirstInit) {
+    Gate& labels = container().holdSends("LocalizeData", 1);
+    auto initialized = std::async(std::launch::async, [this] { return world().initialize(); });
+    ASSERT_TRUE(labels.waitUntilReached());
+    ui().open();
+    labels.open();
+    ASSERT_EQ(initialized.get(), 0);
+
+    EXPECT_EQ(await("INIT").text("/data/learningandtutorials"), "Learning & Tutorials");
+    container().settle();
+    EXPECT_EQ(transcript().count("INIT"), 1);
+}
+
 TEST_F(ModuleLifeThreadedTest, AnswersACallFromInsideItsOwnSend) {
     container().interceptSends("LoadApplet", [this](const Message& message, const Container::Deliver& deliver) {
         EXPECT_EQ(container().send("ShuttingDown"), "Success");

@@ -51,7 +51,7 @@ void triggerAppsFullRefresh(const MessageDataVo& message) {
     if (trigger != RefreshTrigger::Periodic) showTab();
     if (!globalSession().isLoaded()) return;
     globalData().setRefreshTrigger(*trigger);
-    updateUserProfileTimestamps();
+    updateUserProfileTimestamps(/*fetchFeatureData=*/false);
 }
 
 void handleMenuItemClicked(const MessageDataVo& message) {

@@ -31,10 +31,14 @@ void readSignOutDetails(const std::string& xml) {
     if (details.text("//xmlData/explicit") == "1") globalData().explicitSignOut = true;
 }
 
-void reloadIfRequested() {
+/// On the worker: the fetch may take 25 seconds, and it replaces the profile that the worker's requests read.
+void fetchProfileAndReloadIfRequested() {
+    requestAccessToken();
     // A reload resets all data, and with it the news of a shut-down that has begun in the meantime.
     if (globalData().shuttingDown || globalData().isFinalizing) return;
-    if (globalData().explicitProfileRefreshPending && !globalSession().isLoading()) updateUserProfileTimestamps();
+    if (globalData().explicitProfileRefreshPending && !globalSession().isLoading()) {
+        updateUserProfileTimestamps(/*fetchFeatureData=*/true);
+    }
 }
 
 }  // namespace
@@ -67,8 +71,7 @@ std::string onTrayNotificationClicked(const std::string& /*xmlData*/) {
 }
 
 std::string onUpdateUserProfile(const std::string& /*xmlData*/) {
-    requestAccessToken();
-    moduleManager().messageQueue.post(reloadIfRequested);
+    moduleManager().messageQueue.post(fetchProfileAndReloadIfRequested);
     return "0";
 }
 

@@ -1,5 +1,7 @@
 #include "installer/database/TVBDBInterface.h"
 
+#include <utility>
+
 #include "installer/database/TVBSessions.h"
 #include "util/Log.h"
 #include "util/PathTokenExpander.h"
@@ -31,8 +33,12 @@ std::optional<std::string> metaInfo(const std::string& sessionId, const TvbProdu
 }  // namespace
 
 struct TVBDBInterface::Session {
-    ~Session() { tvbDbTerminateSession(id); }
+    ~Session() {
+        if (!id.empty()) tvbDbTerminateSession(id);
+    }
 
+    bool openTried = false;
+    /// Empty when the database could not be opened.
     std::string id;
 };
 
@@ -43,7 +49,9 @@ TVBDBInterface::TVBDBInterface() {
 }
 
 const std::string& TVBDBInterface::sessionId() const {
-    if (session_->id.empty()) {
+    // Marked first: a busy file is waited for without the business lock, and a question from another thread meanwhile
+    // must not open a second connection.
+    if (!std::exchange(session_->openTried, true)) {
         session_->id = valueOf(tvbDbCreateSession(SQLiteWrapper::Access::ReadOnly), "tvbDbCreateSession").value_or("");
     }
     return session_->id;

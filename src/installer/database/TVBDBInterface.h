@@ -6,8 +6,8 @@
 namespace orvane::Pellworth {
 
 /// One read-only look into the installed-products database: make it for the questions of the moment, then drop it.
-/// All that exist at one time share a connection, which the first question opens.
-/// `platform` is the catalogue's platform text. Every failure gives an empty text.
+/// All that exist at one time share a connection, which the first question opens. When that fails, they answer empty
+/// texts and try no more. `platform` is the catalogue's platform text. Every failure gives an empty text.
 class TVBDBInterface {
 public:
     TVBDBInterface();

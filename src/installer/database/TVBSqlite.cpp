@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "installer/database/TVBSchema.h"
+#include "util/BusinessLock.h"
 #include "util/StringUtils.h"
 
 namespace orvane::Pellworth {
@@ -10,8 +11,9 @@ namespace {
 
 using Columns = SQLiteWrapper::Columns;
 
-constexpr std::chrono::seconds kBusyTimeout{1};
-constexpr int kMaxRunsWhileBusy = 6;
+// As long as another process may be expected to hold the file: six seconds.
+constexpr Milliseconds kBusyPollInterval{10};
+constexpr int kBusyPolls = 600;
 
 constexpr const char* kVersionKey = "schema_version";
 
@@ -25,21 +27,30 @@ Columns buildProductWhereMap(const TvbProduct& product) {
 
 template <typename Statement>
 auto TVBSqlite::runWhileBusy(Statement statement) {
-    auto result = statement();
-    for (int run = 1; !result && run < kMaxRunsWhileBusy && lastFailure() == TvbError::Busy; ++run) {
-        result = statement();
-    }
+    decltype(statement()) result{};
+    pollUntil(
+        [&] {
+            result = statement();
+            return static_cast<bool>(result) || lastFailure() != TvbError::Busy;
+        },
+        kBusyPollInterval, kBusyPolls);
     return result;
 }
 
 TvbError TVBSqlite::open(SQLiteWrapper::Access access) {
-    return tables_.open(access, kBusyTimeout) ? createOrUpdateTVBDbSchema() : lastFailure();
+    // SQLite would wait for a busy file holding the business lock: the statements wait instead, without it.
+    return tables_.open(access, std::chrono::milliseconds::zero()) ? createOrUpdateTVBDbSchema() : lastFailure();
+}
+
+std::optional<SQLiteWrapper::Values> TVBSqlite::select(const std::string& columns, const Columns& conditions,
+                                                       const std::string& table) {
+    return runWhileBusy([&] { return tables_.select(columns, conditions, table); });
 }
 
 TvbAnswer TVBSqlite::selectProductMetaInfo(const TvbProduct& product, MetaKey key) {
     Columns conditions = buildProductWhereMap(product);
     conditions["Key"] = metaKeyName(key);
-    const auto values = runWhileBusy([&] { return tables_.select("Value", conditions, TVBSchema::kProductMetaTable); });
+    const auto values = select("Value", conditions, TVBSchema::kProductMetaTable);
     if (!values) return {lastFailure()};
     if (values->empty()) return {TvbError::NotFound};
     return {.value = values->front()};

@@ -10,7 +10,8 @@ namespace orvane::Pellworth {
 /// The conditions that pick one product's rows.
 SQLiteWrapper::Columns buildProductWhereMap(const TvbProduct& product);
 
-/// One connection to an installed-products database whose schema is current.
+/// One connection to an installed-products database whose schema is current. Its own statements wait while another
+/// process holds the file, without the business lock; those run through `tables()` do not.
 class TVBSqlite {
 public:
     explicit TVBSqlite(std::string path) : tables_(std::move(path)) {}
@@ -19,6 +20,9 @@ public:
     TvbError open(SQLiteWrapper::Access access);
 
     TvbAnswer selectProductMetaInfo(const TvbProduct& product, MetaKey key);
+    /// Every value of the columns, row by row.
+    std::optional<SQLiteWrapper::Values> select(const std::string& columns, const SQLiteWrapper::Columns& conditions,
+                                                const std::string& table);
 
     /// Keeps the writes of `work` only when it returns true.
     TvbError inTransaction(const std::function<bool()>& work);
