@@ -146,6 +146,10 @@ public:
     int removalPercentPerVersion() const { return 15 / std::max(1, static_cast<int>(olderVersions.size())); }
     /// Does nothing when none is left.
     void uninstallNextOlderVersion();
+    /// Whether it is an uninstallation on behalf of the session that installs a newer version.
+    bool removesOlderVersion() const;
+    /// The same, while that removal still runs. Its product is not marked busy meanwhile.
+    bool isRemovingOlderVersion() const;
     /// Whether the removal of an older version that this session asked for still runs. It has no place in the queue
     /// of its own, so this session's place must wait for it.
     bool isOlderVersionRemovalRunning() const;

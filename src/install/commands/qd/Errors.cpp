@@ -74,13 +74,13 @@ bool hasOperationEnded(const SingleProductSession& session) {
 }  // namespace
 
 void raiseSessionError(SingleProductSession& session, const ErrorCause& cause) {
-    if (isOlderVersionRemoval(session)) return cancelSilently(session);
+    if (session.removesOlderVersion()) return cancelSilently(session);
     stopRun(session, RunStatus::Interrupted, cause);
     if (session.runStatus != RunStatus::Recoverable) session.removeJobFromSessionQueue();
 }
 
 void raiseSetupMessageError(SingleProductSession& session, const ErrorCause& cause) {
-    if (isOlderVersionRemoval(session)) return cancelSilently(session);
+    if (session.removesOlderVersion()) return cancelSilently(session);
     session.lastProgressType = QDProgressType::FatalError;
     stopRun(session, RunStatus::Failed, cause);
     if (isCancelled(session)) return;
