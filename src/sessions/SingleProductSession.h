@@ -230,6 +230,8 @@ public:
     bool keepAppPreferences = false;
     /// The installer gave the removal up when it was told to.
     bool uninstallAborted = false;
+    /// The installer could not remove the older version that this run removes, which stays.
+    bool olderVersionRemovalFailed = false;
     /// The end of this removal resumes the installing session that `parentSessionKey` names.
     bool notifyParentOnClose = false;
     std::string parentSessionKey;

@@ -238,6 +238,8 @@ struct LateMishap {
     const char* name;
     void (*arrange)(SetupSupervisor&);
     bool oldVersionStays;
+    /// The removal of the old version was tried and failed.
+    bool removalFails = false;
 };
 
 class SetupLateMishapScenario : public SetupReplacementScenario, public testing::WithParamInterface<LateMishap> {};
@@ -248,6 +250,8 @@ TEST_P(SetupLateMishapScenario, DoesNotSpoilAFinishedInstallation) {
     EXPECT_EQ(transcript().count(Match("UpdateUI").with("//object/mode", "error")), 0);
     EXPECT_THAT(eventsOf("REEF"), Contains("Install"));
     EXPECT_EQ(std::ranges::count(eventsOf("REEF"), "Uninstall"), GetParam().oldVersionStays ? 0 : 1);
+    EXPECT_EQ(std::ranges::count(eventsOf("REEF"), "Uninstall-Error"), GetParam().removalFails ? 1 : 0);
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_UNINSTALL_ERROR")), GetParam().removalFails ? 1 : 0);
     EXPECT_TRUE(isOnMachine(kNewReef));
     EXPECT_EQ(isOnMachine(kOldReef), GetParam().oldVersionStays);
     EXPECT_NE(modeOf("REEF_1.0"), "progress");
@@ -261,10 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LateMishap{"KilledAtTerminate", [](Setup& setup) { setup.killAt("qdtvbTerminateSession"); }, false},
         LateMishap{"TerminateRefused", [](Setup& setup) { setup.refuse("qdtvbTerminateSession", 106); }, true},
-        LateMishap{"KilledInRemoval", [](Setup& setup) { setup.killAt(Setup::step("uninstall", 50)); }, true},
+        LateMishap{"KilledInRemoval", [](Setup& setup) { setup.killAt(Setup::step("uninstall", 50)); }, true, true},
         LateMishap{"RemovalFails",
                    [](Setup& setup) { setup.report(Setup::step("uninstall", 50), QDProgressType::FatalError, 135); },
-                   true},
+                   true, true},
         LateMishap{"RepairRefused", [](Setup& setup) { setup.refuse("qdtvbRepairProduct", 106); }, false},
         LateMishap{"RepairEnded", [](Setup& setup) { setup.report(Setup::step("repair", 50), QDProgressType::Ended); },
                    false},
