@@ -1,5 +1,6 @@
 // Installation from media and from installer packages, launch and uninstallation, on real files.
 
+#include <future>
 
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/SampleProgram.h"
@@ -243,6 +244,30 @@ TEST_F(MediaScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheNextOperatio
     await(Match::deploymentEvent("Install", "KITE"));
     EXPECT_FALSE(hasFile("Pier 1.0"));
     EXPECT_TRUE(canQuit());
+}
+
+TEST_F(MediaScenario, QuittingDuringTheRemovalOfTheOldVersionAbortsIt) {
+    loadWithPierReplacement();
+    container().interceptSends(
+        kRemoval.containing(kPierProductCode),
+        [this](const Message& job, const Container::Deliver& deliver) {
+            layer().installer.stallNextRun();
+            return deliver(job);
+        },
+        /*times=*/1);
+    click("PIER_2.0", "update");
+    while (!ui().view().popups.empty()) answer("PIER", "primary");
+
+    auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
+    EXPECT_TRUE(transcript().waitFor(Match::job("abortCurrentInstallation")));
+    // Without the abort, the removal ends only now.
+    layer().installer.releaseStalledRuns();
+    const bool returned = finalized.wait_for(kPatience) == std::future_status::ready;
+    // A finalize that still waits for the sessions stops when the container relaunches.
+    if (!returned) container().send("Relaunching");
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(finalized.get(), 0);
+    EXPECT_TRUE(hasFile("Pier 1.0"));
 }
 
 /// The installer's answer to the removal of PIER 1.0, once PIER 2.0 is installed.

@@ -1,3 +1,6 @@
+#include <array>
+#include <future>
+
 #include "sandbox/samples/SampleProgram.h"
 #include "tests/support/Reports.h"
 #include "tests/support/SetupScenario.h"
@@ -233,6 +236,45 @@ TEST_F(SetupReplacementScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheN
     EXPECT_TRUE(isOnMachine(kNewReef));
     EXPECT_FALSE(isOnMachine(kOldReef));
 }
+
+/// The two ways in which the container ends the sessions; each returns once they have ended.
+struct QuitRoad {
+    const char* name;
+    void (*quit)(Container&);
+};
+
+const std::array kQuitRoads{
+    QuitRoad{"Finalize", [](Container& container) { container.finalize(); }},
+    QuitRoad{"SigningOut", [](Container& container) { container.send("SigningOut", "<xmlData/>"); }},
+};
+
+class SetupQuitScenario : public SetupReplacementScenario, public testing::WithParamInterface<QuitRoad> {
+protected:
+    /// Quits on a thread of the container's, as it does, and returns once the sessions have been told to.
+    std::future<void> startQuitting() {
+        auto quitting = std::async(std::launch::async, [this] { GetParam().quit(container()); });
+        EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
+        return quitting;
+    }
+};
+
+TEST_P(SetupQuitScenario, CancelsTheRemovalOfTheOldVersionRatherThanWaitForIt) {
+    Gate& removing = setup().hold(step("uninstall", 50));
+    replace();
+    std::future<void> quitting = startQuitting();
+    const bool cancelled = setup()
+                               .transcript()
+                               .waitFor(Match("qdtvbControlProgress").with("//progressAction", "QDTVB_DO_CANCEL"))
+                               .has_value();
+    // Without the cancel, the removal ends only now.
+    removing.open();
+    quitting.get();
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(isOnMachine(kNewReef));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetupQuitScenario, testing::ValuesIn(kQuitRoads),
+                         [](const auto& road) { return road.param.name; });
 
 struct LateMishap {
     const char* name;

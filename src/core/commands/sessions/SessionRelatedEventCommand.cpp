@@ -76,13 +76,22 @@ void handleSessionsCancelInitiate() {
     forEachSession(updateSessions(), cancelSession);
 }
 
+/// Unlike a plain cancel, a quit does not wait for the removal of an older version, which may take long or hang.
+void quitProductSession(SingleProductSession& session) {
+    if (session.isRemovingOlderVersion()) {
+        return sendNotification(session.isQDSession() ? kCancelQDProductOperation : kEndUninstallWorkflow, session);
+    }
+    cancelSession(session);
+}
+
 void handleSessionsQuitInitiate() {
     log.trace("SESSIONS_QUIT_INITIATE_CMD command received.");
     // Also with no session to close: a load that is still running would start some at its end.
     productSessions().closing = true;
     updateSessions().closing = true;
     if (!isAnythingToClose()) return;
-    handleSessionsCancelInitiate();
+    forEachSession(productSessions(), quitProductSession);
+    forEachSession(updateSessions(), cancelSession);
     // Nobody will answer them now, and one may be all that keeps its product busy.
     sendNotification(kFlushPopupQueue);
 }
