@@ -1,5 +1,6 @@
 #include <array>
 #include <future>
+#include <set>
 
 #include "sandbox/samples/SampleProgram.h"
 #include "tests/support/Reports.h"
@@ -270,11 +271,56 @@ TEST_P(SetupQuitScenario, CancelsTheRemovalOfTheOldVersionRatherThanWaitForIt) {
     removing.open();
     quitting.get();
     EXPECT_TRUE(cancelled);
+    // The new version is repaired after whatever the cut removal took of it.
+    EXPECT_THAT(requests(), Contains("qdtvbRepairProduct"));
     EXPECT_TRUE(isOnMachine(kNewReef));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SetupQuitScenario, testing::ValuesIn(kQuitRoads),
                          [](const auto& road) { return road.param.name; });
+
+/// Where a quit finds an installation that has succeeded, and what holds it there.
+struct FinishingStep {
+    const char* name;
+    Gate& (*hold)(Container&, SetupSupervisor&);
+};
+
+class SetupFinishingScenario : public SetupReplacementScenario, public testing::WithParamInterface<FinishingStep> {};
+
+TEST_P(SetupFinishingScenario, AQuitLetsAnInstallationThatHasSucceededFinish) {
+    Gate& repairing = setup().hold(step("repair", 50));
+    replace();
+    Gate& finishing = GetParam().hold(container(), setup());
+    repairing.open();
+    container().settle();
+
+    auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
+    ASSERT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
+    finishing.open();
+    EXPECT_EQ(finalized.get(), 0);
+
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_QD_CANCEL")), 0);
+    EXPECT_THAT(requests(), testing::UnorderedElementsAre(
+                                "qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit",    //
+                                "qdtvbCreateSession", "qdtvbUnInstallProduct", "qdtvbTerminateSession", "Quit",  //
+                                "qdtvbCreateSession", "qdtvbRepairProduct", "qdtvbTerminateSession", "Quit"));
+    std::set<std::string> closed;
+    for (const Entry& close : transcript().all("closeSessionAsync")) {
+        EXPECT_TRUE(closed.insert(close.text("//SessionKey")).second) << "closed twice: " << close.xml;
+    }
+    EXPECT_TRUE(isOnMachine(kNewReef));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetupFinishingScenario,
+                         testing::Values(FinishingStep{"Repairing",
+                                                       [](Container&, SetupSupervisor& setup) -> Gate& {
+                                                           return setup.hold(SetupSupervisor::step("repair", 75));
+                                                       }},
+                                         FinishingStep{"Closing",
+                                                       [](Container& container, SetupSupervisor&) -> Gate& {
+                                                           return container.holdPosts("CloseSessionResult");
+                                                       }}),
+                         [](const auto& step) { return step.param.name; });
 
 struct LateMishap {
     const char* name;

@@ -76,8 +76,14 @@ void handleSessionsCancelInitiate() {
     forEachSession(updateSessions(), cancelSession);
 }
 
+/// The set-up process has done what the run asked of it, and what follows keeps the product whole.
+bool hasFinishedItsOperation(const SingleProductSession& session) {
+    return session.isQDSession() && session.operationCompleted && session.runStatus == RunStatus::Running;
+}
+
 /// Unlike a plain cancel, a quit does not wait for the removal of an older version, which may take long or hang.
 void quitProductSession(SingleProductSession& session) {
+    if (hasFinishedItsOperation(session)) return;
     if (session.isRemovingOlderVersion()) {
         return sendNotification(session.isQDSession() ? kCancelQDProductOperation : kEndUninstallWorkflow, session);
     }
