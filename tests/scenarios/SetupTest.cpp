@@ -295,7 +295,7 @@ TEST_P(SetupFinishingScenario, AQuitLetsAnInstallationThatHasSucceededFinish) {
     container().settle();
 
     auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
-    ASSERT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
+    EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
     finishing.open();
     EXPECT_EQ(finalized.get(), 0);
 
