@@ -1,5 +1,7 @@
 #include "sandbox/layer/Installer.h"
 
+#include <utility>
+
 namespace sandbox {
 namespace {
 
@@ -16,7 +18,8 @@ XMLNodePtr exitReport(const NativeSession& session, int exitCode) {
 Installer::Installer(LayerApplet& layer, const InstalledPayloads& payloads, DeploymentLock& lock)
     : layer_(layer), payloads_(payloads), lock_(lock) {
     layer.onJob("startInstallation", [this](const LayerRequest& request) {
-        const auto run = std::make_shared<Run>(Run{request.session, Deployment(request.args)});
+        const auto run = std::make_shared<Run>(Run{
+            .session = request.session, .deployment = Deployment(request.args), .stalled = stallNext_.exchange(false)});
         runs_[request.session->key] = run;
         continueLater(run);
         return success();
@@ -39,7 +42,22 @@ void Installer::continueLater(const std::shared_ptr<Run>& run) {
     });
 }
 
+void Installer::releaseStalledRuns() {
+    const std::scoped_lock lock(stalledMutex_);
+    for (const std::shared_ptr<Run>& run : std::exchange(stalled_, {})) {
+        layer_.later(run->session, [this, run] {
+            run->stalled = false;
+            if (runOf(*run->session) == run) step(run);
+        });
+    }
+}
+
 void Installer::step(const std::shared_ptr<Run>& run) {
+    if (run->stalled) {
+        const std::scoped_lock lock(stalledMutex_);
+        stalled_.push_back(run);
+        return;
+    }
     const NativeSession& session = *run->session;
     if (run->percent + kPercentPerStep < 100) {
         run->percent += kPercentPerStep;

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "sandbox/layer/Deployment.h"
 #include "sandbox/layer/DeploymentLock.h"
@@ -22,12 +24,17 @@ public:
 
     /// Makes the next run stop with this exit code before it has changed anything.
     void failNextRun(int exitCode) { nextFailure_ = exitCode; }
+    /// Makes the next run hang before its first step, until it is aborted or released.
+    void stallNextRun() { stallNext_ = true; }
+    /// Lets the runs that hang go on.
+    void releaseStalledRuns();
 
 private:
     struct Run {
         std::shared_ptr<NativeSession> session;
         Deployment deployment;
         int percent = 0;
+        bool stalled = false;
     };
 
     void continueLater(const std::shared_ptr<Run>& run);
@@ -40,6 +47,10 @@ private:
     const InstalledPayloads& payloads_;
     DeploymentLock& lock_;
     std::atomic<int> nextFailure_ = 0;
+    std::atomic<bool> stallNext_ = false;
+    /// The runs that hang; a test releases them from its own thread.
+    std::mutex stalledMutex_;
+    std::vector<std::shared_ptr<Run>> stalled_;
     /// By session key.
     std::map<std::string, std::shared_ptr<Run>> runs_;
 };

@@ -13,7 +13,9 @@ bool ProductsSessionProxy::isAnySessionRunning() const {
 }
 
 bool ProductsSessionProxy::areAllSessionsIdle() const {
-    return !anySession([](const SingleProductSession& session) { return session.productData->isBusy; });
+    return !anySession([](const SingleProductSession& session) {
+        return session.productData->isBusy || session.isRemovingOlderVersion();
+    });
 }
 
 std::vector<std::string> ProductsSessionProxy::getActiveProductCodes() const {

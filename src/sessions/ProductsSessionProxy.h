@@ -16,7 +16,7 @@ public:
 
     /// Whether a busy product's session runs; one that an error has stopped does not.
     bool isAnySessionRunning() const;
-    /// Whether no session has a busy product.
+    /// Whether no session has a busy product or removes an older version.
     bool areAllSessionsIdle() const;
     /// The product keys of the sessions that are not being cancelled.
     std::vector<std::string> getActiveProductCodes() const;

@@ -146,6 +146,10 @@ public:
     int removalPercentPerVersion() const { return 15 / std::max(1, static_cast<int>(olderVersions.size())); }
     /// Does nothing when none is left.
     void uninstallNextOlderVersion();
+    /// Whether it is an uninstallation on behalf of the session that installs a newer version.
+    bool removesOlderVersion() const;
+    /// The same, while that removal still runs. Its product is not marked busy meanwhile.
+    bool isRemovingOlderVersion() const;
     /// Whether the removal of an older version that this session asked for still runs. It has no place in the queue
     /// of its own, so this session's place must wait for it.
     bool isOlderVersionRemovalRunning() const;
@@ -226,6 +230,8 @@ public:
     bool keepAppPreferences = false;
     /// The installer gave the removal up when it was told to.
     bool uninstallAborted = false;
+    /// The installer could not remove the older version that this run removes, which stays.
+    bool olderVersionRemovalFailed = false;
     /// The end of this removal resumes the installing session that `parentSessionKey` names.
     bool notifyParentOnClose = false;
     std::string parentSessionKey;

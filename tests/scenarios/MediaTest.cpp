@@ -1,5 +1,7 @@
 // Installation from media and from installer packages, launch and uninstallation, on real files.
 
+#include <future>
+
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/SampleProgram.h"
 #include "sandbox/samples/Samples.h"
@@ -257,6 +259,83 @@ TEST_F(MediaScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheNextOperatio
     removing.open();
     await(Match::deploymentEvent("Install", "KITE"));
     EXPECT_FALSE(hasFile("Pier 1.0"));
+    EXPECT_TRUE(canQuit());
+}
+
+TEST_F(MediaScenario, QuittingDuringTheRemovalOfTheOldVersionAbortsIt) {
+    loadWithPierReplacement();
+    container().interceptSends(
+        kRemoval.containing(kPierProductCode),
+        [this](const Message& job, const Container::Deliver& deliver) {
+            layer().installer.stallNextRun();
+            return deliver(job);
+        },
+        /*times=*/1);
+    click("PIER_2.0", "update");
+    while (!ui().view().popups.empty()) answer("PIER", "primary");
+
+    auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
+    EXPECT_TRUE(transcript().waitFor(Match::job("abortCurrentInstallation")));
+    // Without the abort, the removal ends only now.
+    layer().installer.releaseStalledRuns();
+    const bool returned = finalized.wait_for(kPatience) == std::future_status::ready;
+    // A finalize that still waits for the sessions stops when the container relaunches.
+    if (!returned) container().send("Relaunching");
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(finalized.get(), 0);
+    EXPECT_TRUE(hasFile("Pier 1.0"));
+}
+
+/// The installer's answer to the removal of PIER 1.0, once PIER 2.0 is installed.
+class MediaRemovalFailureScenario : public MediaScenario {
+protected:
+    MediaRemovalFailureScenario() {
+        loadWithPierReplacement();
+        container().interceptSends(
+            kRemoval.containing(kPierProductCode),
+            [this](const Message& job, const Container::Deliver& deliver) {
+                layer().installer.failNextRun(kInstallerFailure);
+                return deliver(job);
+            },
+            /*times=*/1);
+    }
+
+    void replace() {
+        click("PIER_2.0", "update");
+        while (!ui().view().popups.empty()) answer("PIER", "primary");
+        container().settle();
+    }
+
+    size_t reported(const std::string& eventCode) { return transcript().count(zvnEvent(eventCode)); }
+};
+
+TEST_F(MediaRemovalFailureScenario, AnOldVersionThatIsNotRemovedIsNotAnnouncedAsRemoved) {
+    replace();
+    EXPECT_EQ(restingMode("PIER_2.0"), "uptodate");
+    EXPECT_EQ(transcript().count(Match::deploymentEvent("Uninstall", "PIER")), 0U);
+    EXPECT_EQ(reported("ZELM_APPS_UNINSTALL_END"), 0U);
+    EXPECT_EQ(reported("ZELM_APPS_UNINSTALL_ERROR"), 1U);
+    EXPECT_TRUE(hasFile("Pier 1.0"));
+    EXPECT_TRUE(canQuit());
+}
+
+TEST_F(MediaRemovalFailureScenario, ARemovalThatIsAbandonedAfterItsErrorIsNotReportedAsCancelled) {
+    // The installer reports the failure as an error of its own.
+    container().interceptPosts(
+        Match("InstallProgress").with("//isComplete", "true").with("//exitCode", std::to_string(kInstallerFailure)),
+        [](const Message& end, const Container::Deliver& deliver) {
+            Message error = end;
+            error.name = "InstallError";
+            deliver(error);
+        },
+        /*times=*/1);
+    replace();
+    EXPECT_EQ(restingMode("PIER_2.0"), "error");
+    EXPECT_EQ(reported("ZELM_APPS_UNINSTALL_ERROR"), 1U);
+    EXPECT_EQ(reported("ZELM_APPS_UNINSTALL_CANCEL"), 0U);
+
+    EXPECT_EQ(click("PIER_2.0", "cancel"), "uptodate");
+    EXPECT_TRUE(hasFile("Pier 1.0"));
     EXPECT_TRUE(canQuit());
 }
 

@@ -1,3 +1,7 @@
+#include <array>
+#include <future>
+#include <set>
+
 #include "sandbox/samples/SampleProgram.h"
 #include "tests/support/Reports.h"
 #include "tests/support/SetupScenario.h"
@@ -234,10 +238,96 @@ TEST_F(SetupReplacementScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheN
     EXPECT_FALSE(isOnMachine(kOldReef));
 }
 
+/// The two ways in which the container ends the sessions; each returns once they have ended.
+struct QuitRoad {
+    const char* name;
+    void (*quit)(Container&);
+};
+
+const std::array kQuitRoads{
+    QuitRoad{"Finalize", [](Container& container) { container.finalize(); }},
+    QuitRoad{"SigningOut", [](Container& container) { container.send("SigningOut", "<xmlData/>"); }},
+};
+
+class SetupQuitScenario : public SetupReplacementScenario, public testing::WithParamInterface<QuitRoad> {
+protected:
+    /// Quits on a thread of the container's, as it does, and returns once the sessions have been told to.
+    std::future<void> startQuitting() {
+        auto quitting = std::async(std::launch::async, [this] { GetParam().quit(container()); });
+        EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
+        return quitting;
+    }
+};
+
+TEST_P(SetupQuitScenario, CancelsTheRemovalOfTheOldVersionRatherThanWaitForIt) {
+    Gate& removing = setup().hold(step("uninstall", 50));
+    replace();
+    std::future<void> quitting = startQuitting();
+    const bool cancelled = setup()
+                               .transcript()
+                               .waitFor(Match("qdtvbControlProgress").with("//progressAction", "QDTVB_DO_CANCEL"))
+                               .has_value();
+    // Without the cancel, the removal ends only now.
+    removing.open();
+    quitting.get();
+    EXPECT_TRUE(cancelled);
+    // The new version is repaired after whatever the cut removal took of it.
+    EXPECT_THAT(requests(), Contains("qdtvbRepairProduct"));
+    EXPECT_TRUE(isOnMachine(kNewReef));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetupQuitScenario, testing::ValuesIn(kQuitRoads),
+                         [](const auto& road) { return road.param.name; });
+
+/// Where a quit finds an installation that has succeeded, and what holds it there.
+struct FinishingStep {
+    const char* name;
+    Gate& (*hold)(Container&, SetupSupervisor&);
+};
+
+class SetupFinishingScenario : public SetupReplacementScenario, public testing::WithParamInterface<FinishingStep> {};
+
+TEST_P(SetupFinishingScenario, AQuitLetsAnInstallationThatHasSucceededFinish) {
+    Gate& repairing = setup().hold(step("repair", 50));
+    replace();
+    Gate& finishing = GetParam().hold(container(), setup());
+    repairing.open();
+    container().settle();
+
+    auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
+    EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
+    finishing.open();
+    EXPECT_EQ(finalized.get(), 0);
+
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_QD_CANCEL")), 0);
+    EXPECT_THAT(requests(), testing::UnorderedElementsAre(
+                                "qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit",    //
+                                "qdtvbCreateSession", "qdtvbUnInstallProduct", "qdtvbTerminateSession", "Quit",  //
+                                "qdtvbCreateSession", "qdtvbRepairProduct", "qdtvbTerminateSession", "Quit"));
+    std::set<std::string> closed;
+    for (const Entry& close : transcript().all("closeSessionAsync")) {
+        EXPECT_TRUE(closed.insert(close.text("//SessionKey")).second) << "closed twice: " << close.xml;
+    }
+    EXPECT_TRUE(isOnMachine(kNewReef));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetupFinishingScenario,
+                         testing::Values(FinishingStep{"Repairing",
+                                                       [](Container&, SetupSupervisor& setup) -> Gate& {
+                                                           return setup.hold(SetupSupervisor::step("repair", 75));
+                                                       }},
+                                         FinishingStep{"Closing",
+                                                       [](Container& container, SetupSupervisor&) -> Gate& {
+                                                           return container.holdPosts("CloseSessionResult");
+                                                       }}),
+                         [](const auto& step) { return step.param.name; });
+
 struct LateMishap {
     const char* name;
     void (*arrange)(SetupSupervisor&);
     bool oldVersionStays;
+    /// The removal of the old version was tried and failed.
+    bool removalFails = false;
 };
 
 class SetupLateMishapScenario : public SetupReplacementScenario, public testing::WithParamInterface<LateMishap> {};
@@ -248,6 +338,8 @@ TEST_P(SetupLateMishapScenario, DoesNotSpoilAFinishedInstallation) {
     EXPECT_EQ(transcript().count(Match("UpdateUI").with("//object/mode", "error")), 0);
     EXPECT_THAT(eventsOf("REEF"), Contains("Install"));
     EXPECT_EQ(std::ranges::count(eventsOf("REEF"), "Uninstall"), GetParam().oldVersionStays ? 0 : 1);
+    EXPECT_EQ(std::ranges::count(eventsOf("REEF"), "Uninstall-Error"), GetParam().removalFails ? 1 : 0);
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_UNINSTALL_ERROR")), GetParam().removalFails ? 1 : 0);
     EXPECT_TRUE(isOnMachine(kNewReef));
     EXPECT_EQ(isOnMachine(kOldReef), GetParam().oldVersionStays);
     EXPECT_NE(modeOf("REEF_1.0"), "progress");
@@ -261,10 +353,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LateMishap{"KilledAtTerminate", [](Setup& setup) { setup.killAt("qdtvbTerminateSession"); }, false},
         LateMishap{"TerminateRefused", [](Setup& setup) { setup.refuse("qdtvbTerminateSession", 106); }, true},
-        LateMishap{"KilledInRemoval", [](Setup& setup) { setup.killAt(Setup::step("uninstall", 50)); }, true},
+        LateMishap{"KilledInRemoval", [](Setup& setup) { setup.killAt(Setup::step("uninstall", 50)); }, true, true},
         LateMishap{"RemovalFails",
                    [](Setup& setup) { setup.report(Setup::step("uninstall", 50), QDProgressType::FatalError, 135); },
-                   true},
+                   true, true},
         LateMishap{"RepairRefused", [](Setup& setup) { setup.refuse("qdtvbRepairProduct", 106); }, false},
         LateMishap{"RepairEnded", [](Setup& setup) { setup.report(Setup::step("repair", 50), QDProgressType::Ended); },
                    false},

@@ -54,6 +54,19 @@ TEST_F(Registries, ASessionStoppedByAnErrorIsNeitherBusyNorIdle) {
     EXPECT_TRUE(allSessions().isAnySessionBusy() && allSessions().areAllSessionsIdle());
 }
 
+TEST_F(Registries, TheRemovalOfAnOlderVersionCountsAsWorkThoughItsProductIsNotBusy) {
+    const ProductPtr older = addProduct("A", "1.0");
+    const auto removal = std::make_shared<SingleProductSession>(older, QDWorkflowType::QD_UNINSTALL_WORKFLOW);
+    removal->appUpdate = true;
+    older->uninstallRequested = true;
+    productSessions().addSession("removal", removal);
+    EXPECT_FALSE(allSessions().areAllSessionsIdle());
+
+    // Its run is over, and it only waits for its native session to close.
+    older->uninstallRequested = false;
+    EXPECT_TRUE(allSessions().areAllSessionsIdle());
+}
+
 TEST_F(Registries, RemovingASessionReleasesItsOwnJobAndNoOther) {
     const std::vector sessions{addSession("A"), addSession("B"), addSession("C")};
     for (const auto& session : sessions) session->addJobToSessionQueue();

@@ -78,6 +78,14 @@ void SingleProductSession::uninstallNextOlderVersion() {
                      kAppUpdateType);
 }
 
+bool SingleProductSession::removesOlderVersion() const {
+    return workflowType == QDWorkflowType::QD_UNINSTALL_WORKFLOW && appUpdate;
+}
+
+bool SingleProductSession::isRemovingOlderVersion() const {
+    return removesOlderVersion() && productData->uninstallRequested;
+}
+
 bool SingleProductSession::isOlderVersionRemovalRunning() const {
     return std::ranges::any_of(productSessions().sessionsByKey(), [this](const auto& entry) {
         const SingleProductSession& removal = *entry.second;

@@ -76,13 +76,28 @@ void handleSessionsCancelInitiate() {
     forEachSession(updateSessions(), cancelSession);
 }
 
+/// The set-up process has done what the run asked of it, and what follows keeps the product whole.
+bool hasFinishedItsOperation(const SingleProductSession& session) {
+    return session.isQDSession() && session.operationCompleted && session.runStatus == RunStatus::Running;
+}
+
+/// Unlike a plain cancel, a quit does not wait for the removal of an older version, which may take long or hang.
+void quitProductSession(SingleProductSession& session) {
+    if (hasFinishedItsOperation(session)) return;
+    if (session.isRemovingOlderVersion()) {
+        return sendNotification(session.isQDSession() ? kCancelQDProductOperation : kEndUninstallWorkflow, session);
+    }
+    cancelSession(session);
+}
+
 void handleSessionsQuitInitiate() {
     log.trace("SESSIONS_QUIT_INITIATE_CMD command received.");
     // Also with no session to close: a load that is still running would start some at its end.
     productSessions().closing = true;
     updateSessions().closing = true;
     if (!isAnythingToClose()) return;
-    handleSessionsCancelInitiate();
+    forEachSession(productSessions(), quitProductSession);
+    forEachSession(updateSessions(), cancelSession);
     // Nobody will answer them now, and one may be all that keeps its product busy.
     sendNotification(kFlushPopupQueue);
 }

@@ -3,6 +3,8 @@
 #include "core/CommandLineProxy.h"
 #include "host/VostrelBLManager.h"
 #include "install/commands/qd/QDMachine.h"
+#include "panel/StatusMessages.h"
+#include "sessions/SessionAnalytics.h"
 #include "sessions/Withdrawal.h"
 #include "ui/errors/GenericFatalErrorVo.h"
 
@@ -26,6 +28,24 @@ void stopRun(SingleProductSession& session, RunStatus status, const ErrorCause& 
     if (!populateErrorDetails(session, error, cause)) session.productData->showError(error);
     session.unmarkOlderVersionsBusy(/*keepMode=*/false);
     if (session.runStatus != RunStatus::Recoverable) session.leaveHeaderBarQueue();
+}
+
+std::string codeOf(const ErrorCause& cause) {
+    if (const auto* message = std::get_if<SetupMessage>(&cause)) return message->errorCodeText;
+    return std::to_string(static_cast<int>(std::get<PanelErrorCode>(cause)));
+}
+
+/// Nobody is asked about an older version that could not be removed, and the new one goes on to its end. The failure is
+/// still reported; a cancelled removal has not failed.
+void endFailedRemoval(SingleProductSession& session, const ErrorCause& cause) {
+    if (!isCancelled(session)) {
+        const std::string code = codeOf(cause);
+        sendProductDeploymentEvent(
+            *session.productData,
+            {.eventType = errorEventType(session.workflowType), .errorType = code, .errorCode = code});
+        sendUninstallErrorAnalytics(session);
+    }
+    cancelSilently(session);
 }
 
 /// The state in which the step that failed is done again.
@@ -74,13 +94,13 @@ bool hasOperationEnded(const SingleProductSession& session) {
 }  // namespace
 
 void raiseSessionError(SingleProductSession& session, const ErrorCause& cause) {
-    if (isOlderVersionRemoval(session)) return cancelSilently(session);
+    if (session.removesOlderVersion()) return endFailedRemoval(session, cause);
     stopRun(session, RunStatus::Interrupted, cause);
     if (session.runStatus != RunStatus::Recoverable) session.removeJobFromSessionQueue();
 }
 
 void raiseSetupMessageError(SingleProductSession& session, const ErrorCause& cause) {
-    if (isOlderVersionRemoval(session)) return cancelSilently(session);
+    if (session.removesOlderVersion()) return endFailedRemoval(session, cause);
     session.lastProgressType = QDProgressType::FatalError;
     stopRun(session, RunStatus::Failed, cause);
     if (isCancelled(session)) return;

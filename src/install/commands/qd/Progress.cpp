@@ -24,7 +24,7 @@ void showRemovalProgress(const SingleProductSession& removal, int percent) {
 }
 
 void showProgress(SingleProductSession& session, int percent) {
-    if (isOlderVersionRemoval(session)) return showRemovalProgress(session, percent);
+    if (session.removesOlderVersion()) return showRemovalProgress(session, percent);
     if (isUninstall(session)) return session.productData->setUninstallProgressPercent(percent);
 
     session.overallPercent = percent;

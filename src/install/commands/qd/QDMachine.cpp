@@ -17,10 +17,6 @@ bool isUninstall(const SingleProductSession& session) {
     return session.workflowType == QD_UNINSTALL_WORKFLOW;
 }
 
-bool isOlderVersionRemoval(const SingleProductSession& session) {
-    return isUninstall(session) && session.appUpdate;
-}
-
 bool isCancelled(const SingleProductSession& session) {
     return session.continuationMode == ContinuationMode::StopRequested;
 }

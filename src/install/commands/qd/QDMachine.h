@@ -25,8 +25,6 @@ inline constexpr Logger log{"QDProductSessionStateManager"};
 bool isInstall(const SingleProductSession& session);
 bool isUpdate(const SingleProductSession& session);
 bool isUninstall(const SingleProductSession& session);
-/// Whether it is an uninstallation on behalf of the session that installed a newer version.
-bool isOlderVersionRemoval(const SingleProductSession& session);
 bool isCancelled(const SingleProductSession& session);
 bool isRepairing(const SingleProductSession& session);
 

@@ -136,7 +136,7 @@ Next enqueue(SingleProductSession& session) {
     ProductSessionData& product = *session.productData;
     session.setQDState(QD_WAITING_IN_INSTALLATION_QUEUE_STATE);
     // It runs in the turn of the session that it serves.
-    if (isOlderVersionRemoval(session)) return goOnIn(session, QD_CREATE_TVB_SESSION_STATE);
+    if (session.removesOlderVersion()) return goOnIn(session, QD_CREATE_TVB_SESSION_STATE);
 
     if (isUninstall(session)) sendUninstallStartAnalytics(session);
     showQueued(session);

@@ -327,7 +327,9 @@ void handleCancel(SingleProductSession& session) {
         reportConflictDialogAction(session.requestContext, "Cancel");
     }
     globalData().pendingProductSession = session.shared();
-    if (session.state() == UNINSTALL_OLD_VERSIONS_STATE && session.isOlderVersionRemovalRunning()) {
+    // At a quit nothing else starts, and the removal is aborted too.
+    if (session.state() == UNINSTALL_OLD_VERSIONS_STATE && session.isOlderVersionRemovalRunning() &&
+        !productSessions().closing) {
         // The removal goes on through the installer, and its end comes back here to stop the run.
         session.continuationMode = ContinuationMode::StopRequested;
         return;

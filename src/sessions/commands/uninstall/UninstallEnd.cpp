@@ -86,7 +86,9 @@ void endRun(SingleProductSession& session, bool removed) {
 
 /// The product stays busy, so that the installer's exit is heard.
 void abortInstaller(SingleProductSession& session) {
-    sendUninstallCancelAnalytics(session, "ConflictingProcess");
+    // A removal of an older version that its error has ended reported that error, and nobody cancelled it.
+    const bool abandoned = session.removesOlderVersion() && session.uninstallState() == UNISTALL_CANCEL_ERROR_SESSIONS;
+    if (!abandoned) sendUninstallCancelAnalytics(session, "ConflictingProcess");
     if (!productSessions().closing) session.productData->isBusy = true;
     abortCurrentInstallation(session);
     session.productData->showCancellingProgress();
@@ -119,7 +121,9 @@ void cancelUninstall(SingleProductSession& session) {
             product.isBusy = false;
             endRun(session, /*removed=*/false);
             break;
-        case UNINSTALL_COMPLETE: endRun(session, /*removed=*/!session.uninstallAborted); break;
+        case UNINSTALL_COMPLETE:
+            endRun(session, /*removed=*/!session.uninstallAborted && !session.olderVersionRemovalFailed);
+            break;
         case START_UNINSTALL:
         case CLEAN_PROXY_FOLDER_IF_REQUIRED:
         case CLOSE_KTR_SESSION: break;

@@ -9,6 +9,7 @@
 #include "installer/InstallerProgress.h"
 #include "panel/Lookups.h"
 #include "sessions/SingleProductSession.h"
+#include "ui/errors/InstallationErrorVo.h"
 #include "util/Log.h"
 
 namespace orvane::Pellworth {
@@ -52,8 +53,12 @@ void handleDocumentEnd(SingleProductSession& session, const InstallerProgress& r
         session.setUninstallState(UninstallState::START_UNINSTALL);
         return sendNotification(kExecuteProductUninstallWorkflow, session);
     }
-    // An older version that cannot be removed does not spoil the installation of the new one.
+    // An older version that cannot be removed does not spoil the installation of the new one, but it is reported.
     session.uninstallAborted = result.exitCode == InstallerExitCode::Aborted;
+    if (!session.uninstallAborted && session.appUpdate) {
+        session.olderVersionRemovalFailed = true;
+        InstallationErrorVo(session).initFromUninstallErrorXml(result.text);
+    }
     if (session.uninstallAborted || session.appUpdate) {
         session.setUninstallState(UninstallState::UNINSTALL_COMPLETE);
         return sendNotification(kEndUninstallWorkflow, session);
