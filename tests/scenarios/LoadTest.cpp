@@ -197,6 +197,31 @@ TEST_F(LoadScenario, ARefreshOfTheUpdatesFetchesNoCatalogue) {
     EXPECT_EQ(transcript().count(kCatalogueDownload, loaded), 0);
 }
 
+TEST_F(LoadScenario, NeitherARefreshOfTheUpdatesNorARetryOpensThePanelsOwnSessionsAgain) {
+    world().load();
+    const size_t panelSessions = world().layer.applet.openSessionCount();
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        container().send("zelm.localapps.panel.refresh.updates");
+        container().settle();
+    }
+    expectLoaded();
+    EXPECT_EQ(world().layer.applet.openSessionCount(), panelSessions);
+
+    // The second of the four fails, and the retry goes through their creation again.
+    restart();
+    int creations = 0;
+    container().replaceReply(
+        Match("createSession").where("the second", [&creations](const Message&) { return ++creations == 2; }),
+        "<output><result>error</result></output>", 1);
+    world().initialize();
+    await(Match("PropertyChange").with("//propertyID", "vostrelErrorGlobal"));
+    ui().open();
+    container().settle();
+    world().host.account.signIn();
+    expectLoaded();
+    EXPECT_EQ(world().layer.applet.openSessionCount(), panelSessions);
+}
+
 TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
     world().load();
     world().host.account.signOut();
