@@ -222,6 +222,24 @@ TEST_F(LoadScenario, NeitherARefreshOfTheUpdatesNorARetryOpensThePanelsOwnSessio
     EXPECT_EQ(world().layer.applet.openSessionCount(), panelSessions);
 }
 
+TEST_F(LoadScenario, AGlobalErrorStopsWhatTheLoadStillPassesUntilTheNextLoad) {
+    // The updater works only with the account control on, and answers after the catalogue has been asked for.
+    container().interceptPosts(
+        "onGetPreferencesComplete", [](const Message& message, const Container::Deliver& deliver) {
+            deliver({message.name, "<output><SessionKey>" + message.text("//SessionKey") +
+                                       "</SessionKey><result>error</result><errorCode>46</errorCode></output>"});
+        });
+    world().load();
+    EXPECT_EQ(settledCount(kGlobalError), 1);
+    EXPECT_EQ(transcript().count(Match::job("checkForUpdates")), 0);
+
+    container().heal();
+    const size_t retried = mark();
+    ui().open();
+    expectLoaded();
+    EXPECT_EQ(transcript().count(Match::job("checkForUpdates"), retried), 1);
+}
+
 TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
     world().load();
     world().host.account.signOut();
