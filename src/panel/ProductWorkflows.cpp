@@ -1,5 +1,6 @@
 #include "panel/ProductWorkflows.h"
 
+#include <utility>
 #include <vector>
 
 #include "catalog/Notifications.h"
@@ -42,6 +43,24 @@ void deferUntilSessionsEnd(bool& pendingFlag) {
     // Set first: closing may stop the last session, and that is when the flag is looked at.
     pendingFlag = true;
     sendNotification(kCloseErrorStateSessions);
+}
+
+bool runDeferredRefresh() {
+    GlobalDataProxy& data = globalData();
+    // In the middle of a load, a refresh would cut its walk short or run a second one under it.
+    if (data.shuttingDown || globalSession().isLoading() || !allSessions().areAllSessionsIdle()) return false;
+
+    if (std::exchange(data.refreshPending, false)) {
+        data.resetPending = true;
+        sendNotification(kStartTarnwickWorkflow);
+        return true;
+    }
+    if (std::exchange(data.updatesRefreshPending, false)) {
+        globalSession().startUpdatesRefresh({.skipUpdateCheck = true});
+    } else if (std::exchange(data.productListRefreshPending, false)) {
+        resolveAndRefreshProductList();
+    }
+    return false;
 }
 
 void updateUserProfileTimestamps() {

@@ -14,6 +14,9 @@ void resolveAndRefreshProductList();
 void refreshProductListWhenIdle();
 /// Sets one of the global data's pending-refresh flags, and closes the sessions that only an error keeps open.
 void deferUntilSessionsEnd(bool& pendingFlag);
+/// Runs the first of the refreshes that were put off, once no session runs and the load has ended or stopped.
+/// True when that was a reload of the panel.
+bool runDeferredRefresh();
 
 /// Fetches the feature flags, stamps the refresh times and reloads the panel, now or when the last session has ended.
 /// For the worker only.

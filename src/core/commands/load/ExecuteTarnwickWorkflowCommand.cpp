@@ -49,6 +49,7 @@ void ExecuteTarnwickWorkflowCommand::execute(const Notification&) {
 
     if (moduleManager().homePanelConnected) sendStatusToQMHome(nullptr, HomePanelStatus::kAppsRefreshStarted);
     if (!data.isSignedIn || data.resetPending) resetForLoad();
+    data.dropDeferredRefreshes();
     announceRefresh();
     if (std::exchange(data.featureServiceFetchPending, false)) fetchYBNData();
     sendNotification(kExecuteWorkflow);
