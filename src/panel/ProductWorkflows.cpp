@@ -67,6 +67,11 @@ void updateUserProfileTimestamps() {
     fetchYBNData();
     globalData().stampRefreshTimes();
     if (!allSessions().areAllSessionsIdle()) return deferUntilSessionsEnd(globalData().refreshPending);
+    // The load that runs takes the reload up when it ends.
+    if (globalSession().isLoading()) {
+        globalData().refreshPending = true;
+        return;
+    }
 
     globalData().resetPending = true;
     sendNotification(kStartTarnwickWorkflow);

@@ -18,8 +18,8 @@ void deferUntilSessionsEnd(bool& pendingFlag);
 /// True when that was a reload of the panel.
 bool runDeferredRefresh();
 
-/// Fetches the feature flags, stamps the refresh times and reloads the panel, now or when the last session has ended.
-/// For the worker only.
+/// Fetches the feature flags, stamps the refresh times and reloads the panel, now or when the last session and the
+/// load have ended. For the worker only.
 void updateUserProfileTimestamps();
 /// Has the container fetch the user's profile anew; its "UpdateUserProfile" then reloads the panel.
 void requestExplicitProfileRefresh(RefreshTrigger trigger);

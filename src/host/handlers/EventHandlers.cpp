@@ -34,7 +34,7 @@ void readSignOutDetails(const std::string& xml) {
 void reloadIfRequested() {
     // A reload resets all data, and with it the news of a shut-down that has begun in the meantime.
     if (globalData().shuttingDown || globalData().isFinalizing) return;
-    if (globalData().explicitProfileRefreshPending && !globalSession().isLoading()) updateUserProfileTimestamps();
+    if (globalData().explicitProfileRefreshPending) updateUserProfileTimestamps();
 }
 
 }  // namespace
