@@ -240,6 +240,27 @@ TEST_F(LoadScenario, AGlobalErrorStopsWhatTheLoadStillPassesUntilTheNextLoad) {
     EXPECT_EQ(transcript().count(Match::job("checkForUpdates"), retried), 1);
 }
 
+TEST_F(LoadScenario, AShutDownThatBeginsWhileAReloadResetsTheDataIsKept) {
+    world().load();
+    const size_t reloading = mark();
+    container().interceptSends(
+        Match("PropertyChange").containing("<isPanelLoading>false<"),
+        [this](const Message& message, const Container::Deliver& deliver) {
+            container().send("ShuttingDown");
+            return deliver(message);
+        },
+        1);
+    container().send("DoFullRefresh", "Manual");
+    container().settle();
+    EXPECT_EQ(transcript().count("ShuttingDown", reloading), 1);
+    EXPECT_EQ(transcript().count(kCatalogueDownload, reloading), 0);
+
+    // The sessions are told to quit once.
+    container().send("ShuttingDown");
+    container().settle();
+    EXPECT_EQ(transcript().countLogged("SESSIONS_QUIT_INITIATE_CMD command received."), 1);
+}
+
 TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
     world().load();
     world().host.account.signOut();
