@@ -1,7 +1,6 @@
 #include "host/handlers/EventHandlers.h"
 
 #include "core/GlobalDataProxy.h"
-#include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "host/ContainerRequests.h"
 #include "host/VostrelBLManager.h"
