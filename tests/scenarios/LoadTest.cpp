@@ -261,6 +261,14 @@ TEST_F(LoadScenario, AShutDownThatBeginsWhileAReloadResetsTheDataIsKept) {
     EXPECT_EQ(transcript().countLogged("SESSIONS_QUIT_INITIATE_CMD command received."), 1);
 }
 
+TEST_F(LoadScenario, WithoutAnUpdateSessionTheLoadEndsWithoutTheUpdates) {
+    container().replaceReply(Match("createSession").with("//sessionType", "UpdateSession"),
+                             "<output><result>error</result></output>");
+    world().load();
+    EXPECT_THAT(rows(), Contains("PIER_1.0 uptodate"));
+    EXPECT_THAT(productInfo("REEF"), HasSubstr("<status>success</status>"));
+}
+
 TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
     world().load();
     world().host.account.signOut();
