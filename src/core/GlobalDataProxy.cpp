@@ -37,6 +37,11 @@ void GlobalDataProxy::reset() {
 
     pendingProductSession.reset();
     conflictCheckRequests.clear();
+    dropDeferredRefreshes();
+}
+
+void GlobalDataProxy::dropDeferredRefreshes() {
+    refreshPending = updatesRefreshPending = productListRefreshPending = false;
 }
 
 void GlobalDataProxy::setRefreshTrigger(RefreshTrigger trigger) {

@@ -33,6 +33,8 @@ public:
 
     /// Forgets what belongs to one load. The features, the profile and the system information stay.
     void reset();
+    /// Forgets the refreshes that wait for the last session: a full load does all they would.
+    void dropDeferredRefreshes();
 
     /// Sets `refreshTrigger` and its name.
     void setRefreshTrigger(RefreshTrigger trigger);
@@ -83,7 +85,7 @@ public:
     /// The container has been asked to refresh the profile, which will start a load.
     bool explicitProfileRefreshPending = false;
 
-    // What waits for the last session to stop, in order of precedence.
+    // What waits for the last session to stop and for the load to end, in order of precedence.
 
     bool refreshPending = false;
     bool updatesRefreshPending = false;

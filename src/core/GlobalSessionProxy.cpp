@@ -35,6 +35,7 @@ void GlobalSessionProxy::resetWorkflowState() {
 void GlobalSessionProxy::startUpdatesRefresh(WorkflowRequestVo request) {
     request.requestKind = RequestKind::UpdatesRefresh;
     globalState = GlobalState::INITIALIZE_BUSINESS_STATE;
+    workflowManagerEnabled = true;
     sendNotification(kExecuteWorkflow, request);
 }
 
@@ -43,7 +44,7 @@ void GlobalSessionProxy::closeUpdaterCore() {
     sessionData.closePendingNativeSession();
     moduleManager().container.enableQuit();
     moduleManager().container.enableSignOut();
-    workflowManagerEnabled = true;
+    // An error has switched the state actions off for what is left of this load; the next load switches them on.
 
     if (isRefreshingUpdates()) {
         globalState = GlobalState::DOWNLOADING_STATE;

@@ -68,7 +68,7 @@ public:
     WorkflowRequestVo workflowRequest;
     /// Cleared by an error, to stop the walk in its state until the retry.
     bool continueWorkflow = true;
-    /// Cleared by an error, so that the states which the walk still passes do nothing.
+    /// Cleared by an error, so that the states which the walk still passes do nothing, until the next load begins.
     bool workflowManagerEnabled = true;
     /// The first failed download is retried at once when the proxy asked for credentials.
     bool proxyAuthRetryAllowed = true;

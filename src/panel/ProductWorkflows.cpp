@@ -1,5 +1,6 @@
 #include "panel/ProductWorkflows.h"
 
+#include <utility>
 #include <vector>
 
 #include "catalog/Notifications.h"
@@ -44,10 +45,33 @@ void deferUntilSessionsEnd(bool& pendingFlag) {
     sendNotification(kCloseErrorStateSessions);
 }
 
+bool runDeferredRefresh() {
+    GlobalDataProxy& data = globalData();
+    // In the middle of a load, a refresh would cut its walk short or run a second one under it.
+    if (data.shuttingDown || globalSession().isLoading() || !allSessions().areAllSessionsIdle()) return false;
+
+    if (std::exchange(data.refreshPending, false)) {
+        data.resetPending = true;
+        sendNotification(kStartTarnwickWorkflow);
+        return true;
+    }
+    if (std::exchange(data.updatesRefreshPending, false)) {
+        globalSession().startUpdatesRefresh({.skipUpdateCheck = true});
+    } else if (std::exchange(data.productListRefreshPending, false)) {
+        resolveAndRefreshProductList();
+    }
+    return false;
+}
+
 void updateUserProfileTimestamps(bool fetchFeatureData) {
     if (fetchFeatureData) fetchYBNData();
     globalData().stampRefreshTimes();
     if (!allSessions().areAllSessionsIdle()) return deferUntilSessionsEnd(globalData().refreshPending);
+    // The load that runs takes the reload up when it ends.
+    if (globalSession().isLoading()) {
+        globalData().refreshPending = true;
+        return;
+    }
 
     globalData().resetPending = true;
     sendNotification(kStartTarnwickWorkflow);

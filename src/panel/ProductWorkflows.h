@@ -14,9 +14,13 @@ void resolveAndRefreshProductList();
 void refreshProductListWhenIdle();
 /// Sets one of the global data's pending-refresh flags, and closes the sessions that only an error keeps open.
 void deferUntilSessionsEnd(bool& pendingFlag);
+/// Runs the first of the refreshes that were put off, once no session runs and the load has ended or stopped.
+/// True when that was a reload of the panel.
+bool runDeferredRefresh();
 
-/// Stamps the refresh times and reloads the panel, now or when the last session has ended. With `fetchFeatureData`,
-/// which a new profile asks for, the container is first asked for the feature flags. For the worker only.
+/// Stamps the refresh times and reloads the panel, now or when the last session and the load have ended. With
+/// `fetchFeatureData`, which a new profile asks for, the container is first asked for the feature flags. For the worker
+/// only.
 void updateUserProfileTimestamps(bool fetchFeatureData);
 /// Has the container fetch the user's profile anew; its "UpdateUserProfile" then reloads the panel.
 void requestExplicitProfileRefresh(RefreshTrigger trigger);

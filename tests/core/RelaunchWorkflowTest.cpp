@@ -50,8 +50,7 @@ TEST_F(RelaunchWorkflowTest, QueuesTheRequestsOfTheDocumentAndOfTheArguments) {
     const std::string direct = "<appMode>Install</appMode><qorCode>LOOM</qorCode><productVersion>3.0</productVersion>";
     launch(direct + inputDocument("<productInfo><QORCode>KITE</QORCode><productVersion>1.0</productVersion>"
                                   "<version>2.0</version><source>WENDLE</source></productInfo>"));
-    // A malformed command line keeps the arguments, but the direct request has been taken.
-    FileUtils::deleteFile(folder.path() + "/input.xml");
+    // A malformed command line keeps the arguments, but neither of their requests is taken again.
     launch("<");
     launch("<mode>juvProductInstall</mode>" +
            inputDocument("<product_info><QORCode>REEF</QORCode><productVersion>1.0</productVersion><version/>"

@@ -46,16 +46,24 @@ TEST_F(SessionEventsTest, EachIdleStopRunsOneDeferredRefreshInOrderOfPrecedence)
     constexpr const char* kRequests = "PROCESS_INPUT_DOWNLOAD_REQUEST_COMMAND";
     data.refreshPending = data.updatesRefreshPending = data.productListRefreshPending = true;
 
+    // Not while a session runs, the module shuts down, or a load walks its states.
     startProductSession("A", RunStatus::Running);
     EXPECT_THAT(sentFor(kSessionStop), ElementsAre(kRequests));
     productSessions().resetAllSessions();
     data.shuttingDown = true;
     EXPECT_THAT(sentFor(kSessionStop), ElementsAre(kRequests));
     data.shuttingDown = false;
+    globalSession().globalState = GlobalState::FETCH_ALL_UPDATES_INFORMATION_STATE;
+    EXPECT_THAT(sentFor(kSessionStop), ElementsAre(kRequests));
 
+    // A load that an error has stopped, or one that has ended.
+    globalSession().continueWorkflow = false;
     EXPECT_THAT(sentFor(kSessionStop), ElementsAre("START_TARNWICK_WORKFLOW_COMMAND"));
     EXPECT_TRUE(data.resetPending);
+    globalSession().continueWorkflow = true;
+    globalSession().globalState = GlobalState::DOWNLOADING_STATE;
     EXPECT_THAT(sentFor(kSessionStop), ElementsAre("EXECUTE_WORKFLOW", kRequests));
+    globalSession().globalState = GlobalState::DOWNLOADING_STATE;
     EXPECT_THAT(sentFor(kSessionStop), ElementsAre("REFRESH_PRODUCTS_ARRAY_LIST_COMMAND", kRequests));
     EXPECT_THAT(sentFor(kSessionStop), ElementsAre(kRequests));
 }

@@ -211,6 +211,78 @@ TEST_F(LoadScenario, ARefreshOfTheUpdatesFetchesNoCatalogue) {
     EXPECT_EQ(transcript().count(kCatalogueDownload, loaded), 0);
 }
 
+TEST_F(LoadScenario, NeitherARefreshOfTheUpdatesNorARetryOpensThePanelsOwnSessionsAgain) {
+    world().load();
+    const size_t panelSessions = world().layer.applet.openSessionCount();
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        container().send("zelm.localapps.panel.refresh.updates");
+        container().settle();
+    }
+    expectLoaded();
+    EXPECT_EQ(world().layer.applet.openSessionCount(), panelSessions);
+
+    // The second of the four fails, and the retry goes through their creation again.
+    restart();
+    int creations = 0;
+    container().replaceReply(
+        Match("createSession").where("the second", [&creations](const Message&) { return ++creations == 2; }),
+        "<output><result>error</result></output>", 1);
+    world().initialize();
+    await(Match("PropertyChange").with("//propertyID", "vostrelErrorGlobal"));
+    ui().open();
+    container().settle();
+    world().host.account.signIn();
+    expectLoaded();
+    EXPECT_EQ(world().layer.applet.openSessionCount(), panelSessions);
+}
+
+TEST_F(LoadScenario, AGlobalErrorStopsWhatTheLoadStillPassesUntilTheNextLoad) {
+    // The updater works only with the account control on, and answers after the catalogue has been asked for.
+    container().interceptPosts(
+        "onGetPreferencesComplete", [](const Message& message, const Container::Deliver& deliver) {
+            deliver({message.name, "<output><SessionKey>" + message.text("//SessionKey") +
+                                       "</SessionKey><result>error</result><errorCode>46</errorCode></output>"});
+        });
+    world().load();
+    EXPECT_EQ(settledCount(kGlobalError), 1);
+    EXPECT_EQ(transcript().count(Match::job("checkForUpdates")), 0);
+
+    container().heal();
+    const size_t retried = mark();
+    ui().open();
+    expectLoaded();
+    EXPECT_EQ(transcript().count(Match::job("checkForUpdates"), retried), 1);
+}
+
+TEST_F(LoadScenario, AShutDownThatBeginsWhileAReloadResetsTheDataIsKept) {
+    world().load();
+    const size_t reloading = mark();
+    container().interceptSends(
+        Match("PropertyChange").containing("<isPanelLoading>false<"),
+        [this](const Message& message, const Container::Deliver& deliver) {
+            container().send("ShuttingDown");
+            return deliver(message);
+        },
+        1);
+    container().send("DoFullRefresh", "Manual");
+    container().settle();
+    EXPECT_EQ(transcript().count("ShuttingDown", reloading), 1);
+    EXPECT_EQ(transcript().count(kCatalogueDownload, reloading), 0);
+
+    // The sessions are told to quit once.
+    container().send("ShuttingDown");
+    container().settle();
+    EXPECT_EQ(transcript().countLogged("SESSIONS_QUIT_INITIATE_CMD command received."), 1);
+}
+
+TEST_F(LoadScenario, WithoutAnUpdateSessionTheLoadEndsWithoutTheUpdates) {
+    container().replaceReply(Match("createSession").with("//sessionType", "UpdateSession"),
+                             "<output><result>error</result></output>");
+    world().load();
+    EXPECT_THAT(rows(), Contains("PIER_1.0 uptodate"));
+    EXPECT_THAT(productInfo("REEF"), HasSubstr("<status>success</status>"));
+}
+
 TEST_F(LoadScenario, ANewSignInAndTheDailyRefreshEachBringAFreshList) {
     world().load();
     world().host.account.signOut();

@@ -183,6 +183,31 @@ TEST_F(DownloadScenario, SigningOutCancelsTheRunningAndTheWaitingSession) {
     EXPECT_THAT(filesFetched(), ElementsAre("manifest.xml"));
 }
 
+TEST_F(DownloadScenario, ARefreshPutOffUntilTheSessionsEndDoesNotCutIntoALaterLoad) {
+    world().load();
+    Gate& progress = container().holdPosts("DownloadProgress");
+    ui().click("MOSS", "download");
+    ASSERT_TRUE(progress.waitUntilReached());
+    container().send("zelm.localapps.panel.refresh.updates");
+    world().host.account.signOut();
+    progress.open();
+    container().settle();
+
+    // The next load shows its list and waits for the updates, while an installation comes and goes.
+    Gate& updates = container().holdPosts("UpdatesFetchResult");
+    const size_t signedIn = mark();
+    ui().open();
+    world().host.account.signIn();
+    container().settle();
+    ui().click("MOSS", "download");
+    awaitInstalled("MOSS");
+    updates.open();
+    container().settle();
+    EXPECT_EQ(transcript().count(Match::job("checkForUpdates"), signedIn), 1);
+    // Both loads have come to the user's contexts, which a refresh of the updates skips.
+    EXPECT_EQ(transcript().countLogged("Current state is : PRE_FETCH_USER_CONTEXT"), 2);
+}
+
 TEST_F(DownloadScenario, AnAssetWhoseNameLeadsOutOfTheFolderIsNeverTouched) {
     publishAssets(world().layer.content, "MOSS", {{"...zip", mossPackage().bytes}});
     world().load();

@@ -168,5 +168,17 @@ TEST_F(ReportingScenario, OnlyTheFirstTriggerNewerThanTheLastRefreshReloads) {
     EXPECT_EQ(transcript().count("RefreshUserProfile"), 2);
 }
 
+TEST_F(ReportingScenario, ATriggerThatComesDuringALoadReloadsOnceTheLoadHasEnded) {
+    Gate& updates = container().holdPosts("UpdatesFetchResult");
+    world().load();
+    push(trigger("product.update", 3600));
+    EXPECT_EQ(transcript().count("UpdateUserProfile"), 1);
+
+    const size_t loading = mark();
+    updates.open();
+    EXPECT_EQ(settledCount(zvnEvent("ZELM_TARNWICK_REFRESH_END"), loading), 2);
+    EXPECT_EQ(XMLParser::fromString(container().send("GetMenuList")).text("//menuitem/enabled"), "true");
+}
+
 }  // namespace
 }  // namespace sandbox

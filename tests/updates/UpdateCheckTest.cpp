@@ -15,6 +15,7 @@ using testing::ElementsAreArray;
 class UpdateCheck : public PanelFixture {
 protected:
     UpdateCheck() {
+        replies["createSession"] = "<output><SessionKey>U</SessionKey><tempPath>/tmp</tempPath></output>";
         updates::registerCommands(facade());
         listen(kUpdatesPreferencesReadComplete, kAvailableUpdatesFetched, kGlobalErrorHandler, kSendAnalytics);
     }

@@ -1,7 +1,6 @@
 #include "host/handlers/EventHandlers.h"
 
 #include "core/GlobalDataProxy.h"
-#include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "host/ContainerRequests.h"
 #include "host/VostrelBLManager.h"
@@ -36,9 +35,7 @@ void fetchProfileAndReloadIfRequested() {
     requestAccessToken();
     // A reload resets all data, and with it the news of a shut-down that has begun in the meantime.
     if (globalData().shuttingDown || globalData().isFinalizing) return;
-    if (globalData().explicitProfileRefreshPending && !globalSession().isLoading()) {
-        updateUserProfileTimestamps(/*fetchFeatureData=*/true);
-    }
+    if (globalData().explicitProfileRefreshPending) updateUserProfileTimestamps(/*fetchFeatureData=*/true);
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ bool skipsUpdateService() {
 }
 
 void fetchAvailableUpdates() {
+    const std::string sessionKey = globalSession().sessionData.getUpdateSessionId();
+    // A session that the layer never opened gets no answer, and the load would wait for it for good.
+    if (sessionKey.empty()) return sendNotification(kAvailableUpdatesFetched);
     VostrelIL::getInstance().performSessionJob(
-        WqdArgs::job(globalSession().sessionData.getUpdateSessionId(), "checkForUpdates")
-            .add("skipCFU", skipsUpdateService()));
+        WqdArgs::job(sessionKey, "checkForUpdates").add("skipCFU", skipsUpdateService()));
 }
 
 /// Without a tracker the load goes on with the one from before, if any.

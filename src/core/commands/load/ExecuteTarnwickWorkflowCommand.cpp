@@ -18,12 +18,16 @@ namespace {
 
 constexpr Milliseconds kPauseBeforeReset{500};
 
-void resetForLoad() {
+/// False when a shut-down has begun in the meantime, for the pause and the reset give up the lock.
+bool resetForLoad() {
     globalData().resetPending = false;
     pause(kPauseBeforeReset);
+    if (globalData().shuttingDown) return false;
     sendNotification(kResetAllData);
+    if (globalData().shuttingDown) return false;
     sendProductsInfoToUI(/*panelLoading=*/true);
     globalSession().resetWorkflowState();
+    return true;
 }
 
 /// Every triggered load is announced; of the others, only the first after a sign-in.
@@ -48,7 +52,8 @@ void ExecuteTarnwickWorkflowCommand::execute(const Notification&) {
     if (data.shuttingDown) return;
 
     if (moduleManager().homePanelConnected) sendStatusToQMHome(nullptr, HomePanelStatus::kAppsRefreshStarted);
-    if (!data.isSignedIn || data.resetPending) resetForLoad();
+    if ((!data.isSignedIn || data.resetPending) && !resetForLoad()) return;
+    data.dropDeferredRefreshes();
     announceRefresh();
     if (std::exchange(data.featureServiceFetchPending, false)) fetchYBNData();
     sendNotification(kExecuteWorkflow);

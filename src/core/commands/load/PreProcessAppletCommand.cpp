@@ -15,15 +15,17 @@
 namespace orvane::Pellworth {
 namespace {
 
+/// A session that is open already is kept: a refresh of the updates and a retry come this way again, and the reset of
+/// all data closes them all. The icons of the current load may lie in the icons session's folder.
 void createNativeSession(SessionRequest& session) {
+    if (!session.sessionKey.empty()) return;
     if (!VostrelIL::getInstance().createSession(session)) sendNotification(kGlobalErrorHandler);
 }
 
 void createNativeSessions() {
     GlobalSessionData& data = globalSession().sessionData;
     createNativeSession(data.downloadSession);
-    // The icons of the current load may lie in this session's folder.
-    if (data.iconsSession.sessionKey.empty()) createNativeSession(data.iconsSession);
+    createNativeSession(data.iconsSession);
     createNativeSession(data.contextSession);
     createNativeSession(data.workflowSession);
 }

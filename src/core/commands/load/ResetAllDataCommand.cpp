@@ -25,6 +25,8 @@ void closeNativeSessions(const std::vector<std::string>& keys) {
 ResetAllDataCommand::ResetAllDataCommand() : BaseCommand(kResetAllData) {}
 
 void ResetAllDataCommand::execute(const Notification&) {
+    // The sends below give up the lock, and a shut-down that begins meanwhile must outlive the reset.
+    const bool wasShuttingDown = globalData().shuttingDown;
     sendProductsInfoToUI(/*panelLoading=*/false);
     setPreferencesEnabled(false);
 
@@ -39,7 +41,9 @@ void ResetAllDataCommand::execute(const Notification&) {
     conflictingProcessSessions().destroySessionMap();
 
     globalSession().resetCatalogue();
+    const bool shutDownBegun = !wasShuttingDown && globalData().shuttingDown;
     globalData().reset();
+    globalData().shuttingDown = shutDownBegun;
     commandLine().removeWorkflowId();
 }
 

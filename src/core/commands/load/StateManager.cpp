@@ -161,6 +161,7 @@ Next endLoading() {
     if (session.continueWorkflow && session.globalState == PROCESS_DOWNLOAD_REQUESTS_STATE) {
         session.globalState = DOWNLOADING_STATE;
     }
+    runDeferredRefresh();
     return kEnd;
 }
 

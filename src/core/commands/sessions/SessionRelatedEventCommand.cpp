@@ -1,16 +1,12 @@
 #include "core/commands/sessions/SessionRelatedEventCommand.h"
 
-#include <utility>
-
-#include "catalog/Notifications.h"
 #include "catalog/product/ProductSessionData.h"
-#include "core/GlobalDataProxy.h"
-#include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
 #include "core/vo/RequestSource.h"
 #include "core/vo/SessionNotificationVo.h"
 #include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
+#include "panel/ProductWorkflows.h"
 #include "sessions/AllSessionsDataProxy.h"
 #include "sessions/Notifications.h"
 #include "sessions/ProductsSessionProxy.h"
@@ -39,20 +35,8 @@ void handleSessionStop() {
     log.trace("SESSION_CLOSE_NOTIFICATION_CMD command received.");
     moduleManager().container.enableSignOut();
 
-    GlobalDataProxy& data = globalData();
-    if (!data.shuttingDown && allSessions().areAllSessionsIdle()) {
-        if (std::exchange(data.refreshPending, false)) {
-            // The load takes up the waiting requests at its end.
-            data.resetPending = true;
-            return sendNotification(kStartTarnwickWorkflow);
-        }
-        if (std::exchange(data.updatesRefreshPending, false)) {
-            globalSession().startUpdatesRefresh({.skipUpdateCheck = true});
-        } else if (std::exchange(data.productListRefreshPending, false)) {
-            sendNotification(kResolveAllProductsInList, ResolveProductsFlags{.force = true});
-            sendNotification(kRefreshProductsArrayList);
-        }
-    }
+    // The reload takes up the waiting requests at its end.
+    if (runDeferredRefresh()) return;
     sendNotification(kProcessInputDownloadRequest);
     sendNotification(kInstallationComplete);
 }

@@ -55,6 +55,8 @@ void RelaunchWorkflowHandler::execute(const Notification& notification) {
     commandLine().parseArguments(arguments, isFirstLaunch);
 
     if (isFirstLaunch) startPanelOnce();
+    // Garbled arguments leave the previous ones in place, whose requests have been queued already.
+    if (!document) return;
     queueInputDocument();
     queueDirectRequest();
 }
