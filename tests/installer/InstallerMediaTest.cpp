@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -168,6 +169,23 @@ TEST_F(InstallerMedia, SelectsPayloadsByTheirLinks) {
         ASSERT_EQ(load(statements), MediaResult::Success) << what;
         EXPECT_EQ(actions(), expected) << what;
     }
+}
+
+TEST_F(InstallerMedia, SelectsInTimeWhenEveryPayloadDependsOnEveryOther) {
+    constexpr int kShared = 16;
+    std::string statements = payload("App") + link("App", "required", "Lib0");
+    for (int from = 0; from < kShared; ++from) {
+        statements += payload("Lib" + std::to_string(from));
+        for (int to = 0; to < kShared; ++to) {
+            if (to != from) statements += link("Lib" + std::to_string(from), "required", "Lib" + std::to_string(to));
+        }
+    }
+    ASSERT_EQ(load(statements), MediaResult::Success);
+
+    // Every order of the shared payloads is a path: far too many to walk one by one.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(actions(), ElementsAre("App:install"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(InstallerMedia, A32BitSystemLeavesOutWhatOnly64BitPayloadsNeed) {

@@ -308,6 +308,7 @@ TEST_F(UpdateScenario, SuppressedUpdatesAreNotLookedFor) {
     load();
     EXPECT_EQ(settledCount(Match::job("checkForUpdates")), 0);
     EXPECT_TRUE(ui().view().shows("PIER", "uptodate"));
+    EXPECT_EQ(transcript().countLogged("not Initialized"), 0);
 }
 
 TEST_F(UpdateScenario, AnOutdatedApplicationManagerIsAskedToUpdateItself) {

@@ -65,11 +65,11 @@ bool ProductsContainer::hasPatchUpdate(const ProductSessionData& product) const 
     return product.installState == InstallState::UpdateAvailable && !isPatchOfOtherQDVersion(product);
 }
 
-ProductList ProductsContainer::getProductsWithUpdates(bool includeHiddenDependencies,
-                                                      InstallerType installerType) const {
+ProductList ProductsContainer::getProductsWithUpdates(bool includeHiddenDependencies, InstallerType installerType,
+                                                      BusyProducts busy) const {
     ProductList products = select([&](const ProductSessionData& product) {
-        if (product.isBusy || !(includeHiddenDependencies ? isListable(product) : isListableOnItsOwn(product)))
-            return false;
+        if (product.isBusy && busy == BusyProducts::Skip) return false;
+        if (!(includeHiddenDependencies ? isListable(product) : isListableOnItsOwn(product))) return false;
         if (installerType != InstallerType::None && installerType != product.definition->installerType) return false;
         if (product.replacesInstalledVersion) return true;
         if (!hasPatchUpdate(product)) return false;

@@ -26,6 +26,9 @@ inline constexpr std::string_view kCurrentVersionSection = "current-version";
 inline constexpr std::string_view kNewAppSection = "newapp";
 inline constexpr std::string_view kPreviousVersionSection = "previous-version";
 
+/// Whether a query takes in the products that an operation is working on.
+enum class BusyProducts { Skip, Admit };
+
 /// The listed products by section name; a section without products is absent.
 using ProductSections = std::map<std::string_view, ProductList>;
 
@@ -70,9 +73,11 @@ public:
 
     // Queries: ProductQueries.cpp
 
-    /// Idle products with an update, then the stand-alone patches. `InstallerType::None` admits every type.
+    /// Products with an update, then the stand-alone patches; idle ones unless asked otherwise.
+    /// `InstallerType::None` admits every type.
     ProductList getProductsWithUpdates(bool includeHiddenDependencies,
-                                       InstallerType installerType = InstallerType::None) const;
+                                       InstallerType installerType = InstallerType::None,
+                                       BusyProducts busy = BusyProducts::Skip) const;
     /// Highest versions offered beside an installed older one.
     ProductList getPreviousVersionUpdates() const;
     /// New versions and patches within the current version group, by sort index.

@@ -1,6 +1,10 @@
 // What the installer is told about a media: the payloads to install, its arguments, and the application to launch.
 
+#include <algorithm>
+#include <iterator>
+
 #include "installer/DeploymentDocument.h"
+#include "installer/media/PayloadSelection.h"
 #include "installer/media/WBInstallerMedia.h"
 #include "util/Log.h"
 
@@ -9,9 +13,9 @@ namespace {
 
 constexpr Logger log{"WBInstallerMedia"};
 
-bool startsPropagation(const Payload& payload) {
-    return payload.kind == PayloadKind::PP || payload.kind == PayloadKind::Protected ||
-           payload.kind == PayloadKind::Component;
+bool startsPropagation(const Payload* payload) {
+    return payload->kind == PayloadKind::PP || payload->kind == PayloadKind::Protected ||
+           payload->kind == PayloadKind::Component;
 }
 
 /// The installer brings language packs and shared technology along by itself, unless it is told not to.
@@ -33,9 +37,9 @@ LaunchRecord launchRecordOf(const Payload& payload) {
 std::string WBInstallerMedia::buildDeploymentXml(const std::string& language, const std::string& installDirectory) {
     markApplicabilityForLanguage(language);
     for (Payload* payload : payloads_) payload->setInitialSelection(manifest_);
-    for (Payload* payload : payloads_) {
-        if (startsPropagation(*payload)) payload->propagateSelection(language, manifest_);
-    }
+    PayloadList products;
+    std::ranges::copy_if(payloads_, std::back_inserter(products), startsPropagation);
+    propagateSelection(products, language, manifest_);
 
     DeploymentDocument document;
     document.addPropertyIfSet("INSTALLDIR", installDirectory);

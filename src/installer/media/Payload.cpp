@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "installer/media/SetupManifest.h"
 #include "installer/media/SystemInfo.h"
@@ -101,30 +102,34 @@ void Payload::setInitialSelection(const SetupManifest& manifest) {
     setSelection(!deselected, /*isListed=*/true);
 }
 
-void Payload::propagateSelection(const std::string& language, const SetupManifest& manifest) {
-    if (std::exchange(propagating_, true)) return;
+bool SelectionLink::passesOn() const {
+    return kind != SelectionLinkKind::Patch || target->disabled;
+}
 
-    for (Payload* child : uiChildren) {
-        child->setSelection(child->selected, /*isListed=*/selected);
-        child->propagateSelection(language, manifest);
+std::vector<SelectionLink> Payload::selectionLinks() const {
+    std::vector<SelectionLink> links;
+    const auto add = [&links](SelectionLinkKind kind, const PayloadList& targets) {
+        for (Payload* target : targets) links.push_back({kind, target});
+    };
+    add(SelectionLinkKind::UIChild, uiChildren);
+    add(SelectionLinkKind::LangPack, langPacks);
+    for (const DependencyLinks* strength : {&required, &recommended, &critical}) {
+        for (const PayloadList& group : strength->groups) add(SelectionLinkKind::Dependency, group);
     }
-    for (Payload* pack : langPacks) {
-        pack->setSelection(selected && pack->languages.contains(language), pack->listed);
-        pack->propagateSelection(language, manifest);
+    add(SelectionLinkKind::Patch, patches);
+    return links;
+}
+
+void Payload::handSelectionOn(const SelectionLink& link, const std::string& language,
+                              const SetupManifest& manifest) const {
+    Payload& target = *link.target;
+    switch (link.kind) {
+        case SelectionLinkKind::UIChild: return target.setSelection(target.selected, /*isListed=*/selected);
+        case SelectionLinkKind::LangPack:
+            return target.setSelection(selected && target.languages.contains(language), target.listed);
+        case SelectionLinkKind::Dependency: return target.selectAsDependency(selected, manifest);
+        case SelectionLinkKind::Patch: return target.setSelection(selected, target.listed);
     }
-    for (const DependencyLinks* links : {&required, &recommended, &critical}) {
-        for (const PayloadList& group : links->groups) {
-            for (Payload* dependency : group) {
-                dependency->selectAsDependency(selected, manifest);
-                dependency->propagateSelection(language, manifest);
-            }
-        }
-    }
-    for (Payload* patch : patches) {
-        patch->setSelection(selected, patch->listed);
-        if (patch->disabled) patch->propagateSelection(language, manifest);
-    }
-    propagating_ = false;
 }
 
 /// What a selected payload cannot do without is installed unasked; what it only recommends stays a choice.

@@ -37,6 +37,18 @@ struct DependencyRecord {
     std::string productName;
 };
 
+/// How a payload hands its selection on to another.
+enum class SelectionLinkKind { UIChild, LangPack, Dependency, Patch };
+
+/// One payload whose selection depends on the payload that has this link.
+struct SelectionLink {
+    SelectionLinkKind kind;
+    Payload* target;
+
+    /// Whether the target hands the selection further on: all do but a patch that is not disabled.
+    bool passesOn() const;
+};
+
 /// A payload's dependencies of one strength, in both directions.
 struct DependencyLinks {
     /// One group for each dependency; the members of a group are alternatives.
@@ -62,8 +74,10 @@ public:
     bool isApplicableWithDependencies(const std::string& language) const;
 
     void setInitialSelection(const SetupManifest& manifest);
-    /// Hands the selection on to everything that is linked below this payload, depth first.
-    void propagateSelection(const std::string& language, const SetupManifest& manifest);
+    /// The payloads whose selection depends on this one's, in the order in which they take it.
+    std::vector<SelectionLink> selectionLinks() const;
+    /// Gives the target of one of its links what this payload's selection means for it.
+    void handSelectionOn(const SelectionLink& link, const std::string& language, const SetupManifest& manifest) const;
 
     // From the database
     const std::string id;
@@ -107,9 +121,6 @@ private:
     bool isGroupApplicable(const PayloadList& group, const std::string& language) const;
     void selectAsDependency(bool dependentSelected, const SetupManifest& manifest);
     void setSelection(bool isSelected, bool isListed);
-
-    /// Ends the propagation where the links form a cycle.
-    bool propagating_ = false;
 };
 
 }  // namespace orvane::Pellworth

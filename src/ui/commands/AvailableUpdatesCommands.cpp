@@ -128,7 +128,9 @@ bool isNewAppToAnnounce(const ProductPtr& product) {
 }
 
 void notifyAvailableUpdates() {
-    ProductList products = catalogProducts().getProductsWithUpdates(/*includeHiddenDependencies=*/false);
+    // Busy ones too: an update that is being installed keeps its announcement until its end is known.
+    ProductList products = catalogProducts().getProductsWithUpdates(/*includeHiddenDependencies=*/false,
+                                                                    InstallerType::None, BusyProducts::Admit);
     std::erase_if(products, std::not_fn(isUpdateToAnnounce));
     announce(products, kUpdates);
 }

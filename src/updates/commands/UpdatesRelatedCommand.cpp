@@ -45,12 +45,15 @@ void handleUpdatesFetchResult(const MessageDataVo& message) {
     if (!found) GlobalSessionProxy::sendUpdaterCoreInitErrorAnalytics({});
 }
 
+/// No tracker, as while updates are suppressed, means no updates.
 void parseAvailableUpdates() {
     UpdatesInfoContainer& updates = *globalSession().updatesInfo;
     updates.clear();
-    const XMLParser tracker = XMLParser::fromString(updates.trackerXml);
-    for (const XMLNodePtr& updateRef : tracker.getNodeListForXQuery("/Updates/UpdateRef")) {
-        updates.addUpdateRef(updateRef);
+    if (!updates.trackerXml.empty()) {
+        const XMLParser tracker = XMLParser::fromString(updates.trackerXml);
+        for (const XMLNodePtr& updateRef : tracker.getNodeListForXQuery("/Updates/UpdateRef")) {
+            updates.addUpdateRef(updateRef);
+        }
     }
     globalSession().products->createStandAlonePatchProducts(updates);
 }
