@@ -36,7 +36,7 @@ void ResetAllDataCommand::execute(const Notification&) {
     closeNativeSessions(productKeys);
     closeNativeSessions(updateKeys);
     allSessions().endUpdateAllRuns();
-    conflictingProcessSessions().destroySessionMap();
+    conflictingProcessSessions().endAllChecks();
 
     globalSession().resetCatalogue();
     globalData().reset();
