@@ -159,7 +159,8 @@ public:
     std::optional<WqdArgs> getStartInstallationArgs();
     /// Takes the next document of `uninstallData`. None for an installation without a primary asset.
     std::optional<WqdArgs> getStartUninstallationArgs();
-    /// Writes this product's conflicting processes to a file and returns its path; empty when there is no file.
+    /// Writes this product's conflicting processes to a file and returns its path, also when the write failed; empty
+    /// when the check gave nothing for this product.
     std::string getConflictingProcessesXml();
     /// Tells a new version whether to import the settings of the old one; false when no file is written.
     bool writePrefMigrationFile() const;
