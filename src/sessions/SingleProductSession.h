@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -211,6 +212,9 @@ public:
     /// The percentage last shown.
     int installPercent = 0;
     std::string analyticsFilePath;
+    /// How many host messages had been queued when the installer's current run was asked for: an end among them is a
+    /// late or doubled one of an earlier run.
+    std::uint64_t messagesBeforeInstallerRun = 0;
     /// The retry goes back to the install location of the panel's preferences.
     bool restoreInstallDirPending = false;
     bool showCompleteView = true;
