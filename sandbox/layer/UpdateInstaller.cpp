@@ -107,10 +107,12 @@ void UpdateInstaller::install(const JobPtr& job) {
     const NativeSession& session = *job->session;
     if (const std::string planned = nextInstallError_.take(); !planned.empty()) return fail(*job, kError, planned);
     if (!lock_.isHeldBy(session)) return fail(*job, kError, "MSIInstallationInProgress");
-    if (const std::string blocking = blockingPrograms(session); !blocking.empty()) {
+    const std::optional<std::string> blocking = blockingPrograms(session);
+    if (!blocking) return fail(*job, kError, "ConflictingProcessDataError");
+    if (!blocking->empty()) {
         // The job stays, for the user's "continue" or "cancel".
         return layer_.post(kError,
-                           errorReport(session, "ConflictingProcessError").add("conflicting_process", blocking));
+                           errorReport(session, "ConflictingProcessError").add("conflicting_process", *blocking));
     }
 
     job->percent += kPercentPerStep;
@@ -136,11 +138,13 @@ std::string UpdateInstaller::apply(const Job& job) const {
     return "UpdateNotApplicable";
 }
 
-std::string UpdateInstaller::blockingPrograms(const NativeSession& session) const {
+std::optional<std::string> UpdateInstaller::blockingPrograms(const NativeSession& session) const {
     const auto file = conflictFiles_.find(session.key);
-    if (file == conflictFiles_.end()) return {};
+    if (file == conflictFiles_.end()) return std::string();
+    const XMLParser processes = XMLParser::fromFile(file->second);
+    if (!processes) return std::nullopt;
     std::vector<std::string> entries;
-    for (const std::string& code : XMLParser::fromFile(file->second).stringValueListForXQuery("//ProcessDisplayName")) {
+    for (const std::string& code : processes.stringValueListForXQuery("//ProcessDisplayName")) {
         if (const auto name = programs_.nameOf(code)) entries.push_back("block:" + *name);
     }
     return StringUtils::join(entries, "{|}");

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "sandbox/layer/LayerApplet.h"
@@ -55,8 +56,9 @@ private:
     void install(const JobPtr& job);
     /// Returns the type of the error, or nothing.
     std::string apply(const Job& job) const;
-    /// The layer's list of those of the session's conflicting programs that run.
-    std::string blockingPrograms(const NativeSession& session) const;
+    /// The layer's list of those of the session's conflicting programs that run; nothing when the file that names
+    /// them cannot be read.
+    std::optional<std::string> blockingPrograms(const NativeSession& session) const;
     void fail(const Job& job, const std::string& message, const std::string& errorType);
 
     LayerApplet& layer_;

@@ -61,7 +61,7 @@ void HostMessageQueue::push(HostMessage message) {
         const std::scoped_lock lock(mutex_);
         if (state_ == State::Stopped) return;
         const auto place = message.message == "UserAction" ? messages_.begin() : messages_.end();
-        messages_.insert(place, std::move(message));
+        messages_.insert(place, {std::move(message), ++queued_});
     }
     wakeEvent_.set();
 }
@@ -75,6 +75,11 @@ void HostMessageQueue::post(Work work) {
     wakeEvent_.set();
 }
 
+std::uint64_t HostMessageQueue::queuedCount() const {
+    const std::scoped_lock lock(mutex_);
+    return queued_;
+}
+
 void HostMessageQueue::workerMain() {
     while (const Work work = takeNext()) runOnWorker(work);
 }
@@ -85,8 +90,13 @@ HostMessageQueue::Work HostMessageQueue::takeNext() {
         if (state_ == State::Closed) continue;
         if (!postedWork_.empty()) return popFront(postedWork_);
         if (state_ == State::Stopped) return {};
-        if (!messages_.empty())
-            return [this, message = popFront(messages_)]() mutable { handler_(std::move(message)); };
+        if (!messages_.empty()) {
+            return [this, queued = popFront(messages_)]() mutable {
+                inHand_ = queued.number;
+                handler_(std::move(queued.message));
+                inHand_ = 0;
+            };
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -31,17 +33,31 @@ public:
     /// Has the worker run `work` before the next message.
     void post(Work work);
 
+    /// How many messages have been queued so far. A peer's answer to what the module asks after this can only be
+    /// queued later.
+    std::uint64_t queuedCount() const;
+    /// Where the message that the worker handles stands in the order in which messages were queued, counting from 1;
+    /// 0 while it handles none.
+    std::uint64_t messageInHand() const { return inHand_; }
+
 private:
     enum class State { Closed, Open, Stopped };
+
+    struct Queued {
+        HostMessage message;
+        std::uint64_t number = 0;
+    };
 
     void workerMain();
     /// Blocks until there is something to run; empty when the worker is to end.
     Work takeNext();
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     State state_ = State::Closed;
     std::deque<Work> postedWork_;
-    std::deque<HostMessage> messages_;
+    std::deque<Queued> messages_;
+    std::uint64_t queued_ = 0;
+    std::atomic<std::uint64_t> inHand_ = 0;
 
     MessageHandler handler_;
     Event started_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,7 +164,8 @@ public:
     std::optional<WqdArgs> getStartInstallationArgs();
     /// Takes the next document of `uninstallData`. None for an installation without a primary asset.
     std::optional<WqdArgs> getStartUninstallationArgs();
-    /// Writes this product's conflicting processes to a file and returns its path; empty when there is no file.
+    /// Writes this product's conflicting processes to a file and returns its path, also when the write failed; empty
+    /// when the check gave nothing for this product.
     std::string getConflictingProcessesXml();
     /// Tells a new version whether to import the settings of the old one; false when no file is written.
     bool writePrefMigrationFile() const;
@@ -214,6 +216,9 @@ public:
     /// The percentage last shown.
     int installPercent = 0;
     std::string analyticsFilePath;
+    /// How many host messages had been queued when the installer's current run was asked for: an end among them is a
+    /// late or doubled one of an earlier run.
+    std::uint64_t messagesBeforeInstallerRun = 0;
     /// The retry goes back to the install location of the panel's preferences.
     bool restoreInstallDirPending = false;
     bool showCompleteView = true;

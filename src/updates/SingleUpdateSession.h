@@ -96,7 +96,8 @@ public:
     WqdArgs getContinueNativeArguments() const;
     /// Cancels a download or an installation.
     WqdArgs getCancelNativeArguments() const;
-    /// Writes this product's conflicting processes to a file and returns its path; empty when there is no file.
+    /// Writes this product's conflicting processes to a file and returns its path, also when the write failed; empty
+    /// when the check gave nothing for this product.
     std::string buildConflictingProcessesXml() const;
 
     /// Gives an error the texts of a failed update that followed an installation.

@@ -222,6 +222,46 @@ TEST_F(MediaScenario, ABetaThatMayBeRemovedIsRemovedOnceEvenWhenTheInstallationI
     EXPECT_EQ(settledCount(kRemoval), 1U);
 }
 
+TEST_F(MediaScenario, ADoubledEndOfARemovalIsNotTakenForTheEndOfTheNext) {
+    constexpr const char* kOlderBetaCode = "{5A3B0003-0000-4000-8000-0000000000BF}";
+    publishLoom(loomMedia(std::string("INSERT INTO DependencyData VALUES ('") + kLoomProductCode + "', '" +
+                          kOlderBetaCode + "', 'conflict', '', '', '');"));
+    for (const char* code : {kBetaCode, kOlderBetaCode}) layer().payloads.record({.orvaneCode = code});
+    layer().content.publish(kCatalogueUrl, StringUtils::replaceAll(readSample("catalogue.xml"), R"(<product id="LOOM")",
+                                                                   R"(<product removeConflicts="true" id="LOOM")"));
+    world().load();
+
+    // The layer reports the end of the first removal twice, while the module still shows that removal's progress,
+    // and the end of the second removal is late.
+    const Match end = Match("InstallProgress").with("//isComplete", "true");
+    Gate& secondEnd = container().holdPosts(end, 1);
+    Gate* showing = nullptr;
+    container().interceptPosts(
+        Match("InstallProgress").with("//installationPercent", "80"),
+        [&](const Message& message, const Container::Deliver& deliver) {
+            showing = &container().holdSends("UpdateHeaderBar", 1);
+            deliver(message);
+        },
+        1);
+    container().interceptPosts(
+        end,
+        [&](const Message& message, const Container::Deliver& deliver) {
+            deliver(message);
+            deliver(message);
+            showing->open();
+        },
+        1);
+
+    ui().click("LOOM", "download");
+    ASSERT_TRUE(secondEnd.waitUntilReached());
+    EXPECT_EQ(settledCount(kStart), 2U);
+    secondEnd.open();
+    EXPECT_EQ(restingMode("LOOM"), "uptodate");
+    EXPECT_EQ(transcript().count(kStart), 3U);
+    EXPECT_FALSE(layer().payloads.find(kOlderBetaCode));
+    EXPECT_EQ(settledCount(Match::deploymentEvent("Install", "LOOM")), 1U);
+}
+
 TEST_F(MediaScenario, ANewVersionRemovesTheOneThatItReplaces) {
     loadWithPierReplacement();
 

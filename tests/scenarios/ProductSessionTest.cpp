@@ -130,6 +130,23 @@ TEST_F(DownloadScenario, TheAnswerToACheckIsDroppedAfterACancel) {
     expectBackAtInstall("MOSS");
 }
 
+/// A sign-out that the container reports without asking first resets everything under the running check.
+TEST_F(DownloadScenario, AResetDuringACheckClosesTheCheckSession) {
+    world().load();
+    Gate& answer = container().holdPosts("ResponseForConflictingProcess");
+    ui().click("MOSS", "download");
+    ASSERT_TRUE(answer.waitUntilReached());
+    const std::string checkKey = await(Match::job("checkConflictingProcesses")).text("//SessionKey");
+    ASSERT_FALSE(checkKey.empty());
+
+    container().post({"SignedOut"});
+    answer.open();
+    container().settle();
+    EXPECT_EQ(transcript().count(Match("closeSessionAsync").with("//SessionKey", checkKey)) +
+                  transcript().count(Match("closeSessionSync").with("//SessionKey", checkKey)),
+              1);
+}
+
 TEST_F(DownloadScenario, ACancelWithLateRepliesClosesOnceAndStartsOneOther) {
     world().layer.payloads.remove(kPierProductCode);
     world().load();

@@ -2,6 +2,7 @@
 
 #include "tests/support/Reports.h"
 #include "tests/support/UpdateFixture.h"
+#include "util/FileUtils.h"
 
 namespace sandbox {
 namespace {
@@ -11,6 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+namespace FileUtils = orvane::Pellworth::FileUtils;
 
 constexpr const char* kAcquireLock = "acquireDeployementLock";
 constexpr const char* kReleaseLock = "releaseCurrentDeploymentLock";
@@ -186,6 +188,26 @@ TEST_F(UpdateScenario, WithoutADictionaryTheConflictOfAnInstallationIsToldInTheB
     EXPECT_EQ(question.text("bodyText"), "Please close the following applications to continue:{0}- Pier<br>");
     EXPECT_EQ(question.text("primaryButton"), "Continue");
     EXPECT_EQ(question.text("secondaryButton"), "Cancel");
+}
+
+TEST_F(UpdateScenario, AConflictFileThatCannotBeWrittenDoesNotLetTheInstallationPass) {
+    load();
+    // The module's own folder of the session is under a file, so nothing can be written there.
+    const std::string file = FileUtils::appendPath(FileUtils::getTempFolderPath(), "not-a-folder");
+    ASSERT_TRUE(FileUtils::writeFile(file, {}));
+    const auto unwritableFolder = [&](const Message& message, const Container::Deliver& deliver) {
+        const XMLParser reply = XMLParser::fromString(deliver(message));
+        reply.getRootNode().setValueForXQuery("/output/tempPath", FileUtils::appendPath(file, "session"));
+        return reply.getXMLString();
+    };
+    container().interceptSends(kUpdateSession, unwritableFolder, 1);
+
+    Gate& lock = startAndHold("DeploymentLockUpdate");
+    world().layer.programs.start("PIER", "Pier");
+    lock.open();
+    container().settle();
+    EXPECT_EQ(installedVersion("Pier 1.0"), "");
+    EXPECT_TRUE(ui().view().shows("PIER", "error"));
 }
 
 TEST_F(UpdateScenario, AnInstallationThatWaitsForAnAnswerCanBeCancelledInTheDialogOrInTheRow) {

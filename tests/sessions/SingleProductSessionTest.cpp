@@ -189,8 +189,9 @@ TEST_F(ProductSession, AsksForTheInstallationWithItsOwnConflictingProcessesOnly)
     const XMLParser processes = XMLParser::fromFile(job.text("//Property[@name='conflictingProcessInfo']"));
     EXPECT_THAT(processes.stringValueListForXQuery("//ProcessDisplayName"), ElementsAre("Pen"));
 
+    // The installer must hear of the processes even when their file is missing, so that it reports the failure.
     session->nativeSession.tempPath = root + "/gone";
-    EXPECT_EQ(session->getConflictingProcessesXml(), "");
+    EXPECT_THAT(session->getConflictingProcessesXml(), testing::StartsWith(root + "/gone/"));
 }
 
 TEST_F(ProductSession, UninstallsOneMediaGroupAtATime) {

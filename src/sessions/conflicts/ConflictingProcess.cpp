@@ -38,8 +38,11 @@ std::string writeConflictingProcessesFile(const std::vector<ConflictingProcessDe
     const XMLNodePtr root = XMLNodePtr::createNodeWithNameAndValue("ConflictingProcesses");
     for (const ConflictingProcessDefinition& process : processes) addProcess(root, process);
 
+    // The installer is given the path even when the file could not be written: it reports that it cannot read it,
+    // where without the path it would install as if no program were in the way.
     const std::string path = FileUtils::appendPath(folder, StringUtils::createGUIDString());
-    return FileUtils::writeFile(path, root.getXMLStringOfNode()) ? path : std::string();
+    FileUtils::writeFile(path, root.getXMLStringOfNode());
+    return path;
 }
 
 }  // namespace orvane::Pellworth

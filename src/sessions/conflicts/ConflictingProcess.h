@@ -40,8 +40,8 @@ struct ConflictingProcessDefinition {
 
 using ConflictingProcessResults = std::map<ConflictingProcessProduct, std::vector<ConflictingProcessDefinition>>;
 
-/// Writes the "ConflictingProcesses" document for the installer to a new file in the folder.
-/// Returns the file's path, or an empty text when it could not be written.
+/// Writes the "ConflictingProcesses" document for the installer to a new file in the folder, and returns the file's
+/// path, also when the file could not be written.
 std::string writeConflictingProcessesFile(const std::vector<ConflictingProcessDefinition>& processes,
                                           const std::string& folder);
 

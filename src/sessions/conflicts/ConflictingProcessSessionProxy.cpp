@@ -29,8 +29,13 @@ void ConflictingProcessSessionProxy::endCheck(RequestContextVo& request) {
     VostrelIL::getInstance().closeSessionAsync(sessionKey);
 }
 
-void ConflictingProcessSessionProxy::destroySessionMap() {
-    requests_.clear();
+void ConflictingProcessSessionProxy::endAllChecks() {
+    // Closing gives up the business lock, so the map is emptied first.
+    const auto requests = std::exchange(requests_, {});
+    for (const auto& [sessionKey, filed] : requests) {
+        if (const auto request = filed.lock()) request->asyncSessionKey.clear();
+        VostrelIL::getInstance().closeSessionAsync(sessionKey);
+    }
 }
 
 ConflictingProcessSessionProxy& conflictingProcessSessions() {

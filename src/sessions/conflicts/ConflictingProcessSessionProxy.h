@@ -23,8 +23,8 @@ public:
     void removeRequest(const std::string& sessionKey);
     /// Ends the request's check, if one runs: takes the request out and closes the check's native session.
     void endCheck(RequestContextVo& request);
-    /// Forgets every request.
-    void destroySessionMap();
+    /// Ends every check that runs, also those whose senders have gone, and closes their native sessions.
+    void endAllChecks();
 
 private:
     std::map<std::string, std::weak_ptr<RequestContextVo>> requests_;

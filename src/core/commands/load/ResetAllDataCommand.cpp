@@ -38,7 +38,7 @@ void ResetAllDataCommand::execute(const Notification&) {
     closeNativeSessions(productKeys);
     closeNativeSessions(updateKeys);
     allSessions().endUpdateAllRuns();
-    conflictingProcessSessions().destroySessionMap();
+    conflictingProcessSessions().endAllChecks();
 
     globalSession().resetCatalogue();
     const bool shutDownBegun = !wasShuttingDown && globalData().shuttingDown;

@@ -4,6 +4,7 @@
 
 #include "catalog/product/ProductSessionData.h"
 #include "core/Configuration.h"
+#include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
 #include "installer/InstallerProgress.h"
 #include "panel/Lookups.h"
@@ -33,6 +34,14 @@ int percentOfInstallerWork(const SingleProductSession& session, int percentOfDoc
     if (removals.documentCount() == 0) return percentOfDocument;
     if (session.state() == PRODUCT_INSTALLING_STATE) return (100 + percentOfDocument) / 2;
     return (100 * (removals.documentsTaken() - 1) + percentOfDocument) / (2 * removals.documentCount());
+}
+
+/// The layer cannot report the end of a run before it has been asked for it, so an end that was queued before that is
+/// a late or doubled one of an earlier run: taken, it would start the next document under the one that runs. An end
+/// that came by no queued message is taken.
+bool isAboutRunInHand(const SingleProductSession& session) {
+    const std::uint64_t message = moduleManager().messageQueue.messageInHand();
+    return message == 0 || message > session.messagesBeforeInstallerRun;
 }
 
 void handleAssedInstallProgress(SingleProductSession& session, int percentOfDocument) {
@@ -88,6 +97,9 @@ void updateProductInstallProgress(const std::string& text) {
     if (!session) return log.error("recieved NULL in updateProductInstallProgress");
     if (session->isClosing() || (!session->appUpdate && !session->productData->isBusy)) {
         return log.info("Session is getting closed or has been closed. So, ignoring the installer return code");
+    }
+    if (progress->isComplete && !isAboutRunInHand(*session)) {
+        return log.info("Ignoring the end of an earlier run of the installer for session = %s", progress->sessionKey);
     }
     if (session->isUninstallWorkflow()) return sendNotification(kHandleUninstallProgress, text);
     if (!progress->isComplete) return handleAssedInstallProgress(*session, progress->percent);

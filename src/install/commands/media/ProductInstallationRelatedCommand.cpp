@@ -1,6 +1,7 @@
 #include "install/commands/media/ProductInstallationRelatedCommand.h"
 
 #include "catalog/product/ProductSessionData.h"
+#include "host/VostrelBLManager.h"
 #include "install/Notifications.h"
 #include "install/commands/media/InstallProgress.h"
 #include "install/commands/media/MediaPreparation.h"
@@ -52,7 +53,9 @@ void startInstallation(SingleProductSession& session) {
                          session.uninstallState() == UninstallState::START_UNINSTALL;
     const auto job = removes ? session.getStartUninstallationArgs() : session.getStartInstallationArgs();
     if (!removes) sendAnalytics({.eventCode = "ZELM_INSTALL_START", .productSession = session.shared()});
-    if (job) VostrelIL::getInstance().performSessionJob(*job);
+    if (!job) return;
+    session.messagesBeforeInstallerRun = moduleManager().messageQueue.queuedCount();
+    VostrelIL::getInstance().performSessionJob(*job);
 }
 
 void cancelCurrentInstallation(const DownloadAssetContainer& asset) {
