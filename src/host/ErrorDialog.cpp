@@ -5,6 +5,7 @@
 #include "catalog/container/ProductsContainer.h"
 #include "catalog/product/ProdErrorMode.h"
 #include "catalog/product/ProductSessionData.h"
+#include "core/GlobalSessionProxy.h"
 #include "host/VostrelBLManager.h"
 #include "panel/StatusMessages.h"
 #include "ui/analytics/AnalyticsEventVo.h"
@@ -133,6 +134,8 @@ std::string handleErrorDialogAction(const std::string& context, DialogButton but
     if (context == "PrefUpdate") return {};
     relayAsClick(context, button);
     if (!context.empty() || button == DialogButton::Link) return {};
+    // The alert of a failed load can outlive it, and then speaks for no load.
+    if (globalSession().continueWorkflow) return {};
 
     if (button == DialogButton::Secondary) {
         moduleManager().sendToUI("ShowGlobalError", {});

@@ -1,5 +1,8 @@
 #include "host/ErrorDialog.h"
 
+#include <algorithm>
+
+#include "core/GlobalSessionProxy.h"
 #include "host/HostMessage.h"
 #include "host/handlers/HandlerTables.h"
 #include "tests/support/PanelFixture.h"
@@ -36,6 +39,20 @@ TEST_F(ErrorDialogTest, AButtonIsRelayedAsAClickOnTheControlThatItStandsFor) {
 TEST_F(ErrorDialogTest, TheAlertAboutAPreferenceStandsForNoControl) {
     onErrorDialogPrimary("PrefUpdate");
     EXPECT_THAT(sent("PropertyChange"), testing::IsEmpty());
+}
+
+/// The alert of a failed load can outlive it, once a later load has run.
+TEST_F(ErrorDialogTest, TheAlertOfAFailedLoadBringsBackTheSpinnerOnlyWhileThatLoadIsStopped) {
+    const auto spinners = [this] {
+        return std::ranges::count_if(sent("PropertyChange"),
+                                     [](const std::string& text) { return text.find("<ShowSpinner/>") != text.npos; });
+    };
+    onPebrelErrorClose("");
+    EXPECT_EQ(spinners(), 0);
+
+    globalSession().continueWorkflow = false;
+    onPebrelErrorClose("");
+    EXPECT_EQ(spinners(), 1);
 }
 
 }  // namespace

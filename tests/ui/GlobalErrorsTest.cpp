@@ -68,6 +68,20 @@ TEST_F(GlobalErrors, ALostNetworkRaisesTheAlertAndBringsThePeriodicRefreshForwar
     EXPECT_THAT(sent("ShowAlert"), Contains(HasSubstr("OnPebrelErrorClose")));
 }
 
+/// The alert of a failed load can stay open while a later load, a refresh of the profile say, ends well.
+TEST_F(GlobalErrors, TheRetryOfALoadThatALaterOneHasReplacedDoesNothing) {
+    failDownload("networkDisconnect");
+    ASSERT_FALSE(globalSession().continueWorkflow);
+    globalSession().resetWorkflowState();
+    globalSession().globalState = GlobalState::DOWNLOADING_STATE;
+    const size_t disabled = sent("DisableSignOut").size();
+
+    sendNotification(kGlobalErrorRetryHandler);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(sent("DisableSignOut").size(), disabled);
+    EXPECT_TRUE(globalSession().isLoaded());
+}
+
 TEST_F(GlobalErrors, AFailedUpdatesRefreshEndsUnseen) {
     globalSession().workflowRequest.requestKind = RequestKind::UpdatesRefresh;
     sendNotification(kGlobalErrorHandler);

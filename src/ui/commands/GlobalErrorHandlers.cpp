@@ -79,6 +79,8 @@ GlobalErrorRetryHandler::GlobalErrorRetryHandler() : BaseCommand(kGlobalErrorRet
 
 void GlobalErrorRetryHandler::execute(const Notification&) {
     GlobalSessionProxy& load = globalSession();
+    // The alert of a failed load can outlive it: a later load may have run, or still run, since.
+    if (load.continueWorkflow) return;
     load.continueWorkflow = true;
     load.workflowManagerEnabled = true;
 
