@@ -130,10 +130,11 @@ void PopupManager::receivePopupEventFromUI(const UserAction& answer) {
 
     const std::string clicked = answer.argument("buttonClicked");
     if (clicked == "link") return followPopupLink(*popup);
+    // Any other answer closes the pop-up too, which forbade quitting while it was open.
+    moduleManager().container.enableQuit();
     const PopupButton* const button = popup->findButton(clicked);
     if (button == nullptr) return finish(*popup, {});
 
-    moduleManager().container.enableQuit();
     if (popup->type == PopupType::PII && button == &popup->secondaryButton) piiDeclined_ = true;
     if (popup->type == PopupType::FullAppUpdateConfirmationWithAdvancedOptions && button == &popup->tertiaryButton) {
         // This button only unfolds the options.
