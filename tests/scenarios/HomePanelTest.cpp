@@ -189,5 +189,46 @@ TEST_F(HomePanelScenario, ItsDepartureRefusesTheQuestionOfAnUpdateThatIsLeftRunn
     EXPECT_EQ(modeOf("PIER"), "update");
 }
 
+TEST_F(HomePanelScenario, ItsDepartureLeavesTheQuestionOfARunThatGoesOnForItsTurn) {
+    loadAndConnect();
+    Gate& lock = container().holdPosts("DeploymentLockUpdate");
+    home().perform("update", "PIER", "1.0");
+    ASSERT_TRUE(lock.waitUntilReached());
+    world().layer.programs.start("PIER", "Pier");
+    home().perform("install", "REEF", "2.0");
+    awaitStatus("needConfirmation", "REEF");
+    const size_t queued = mark();
+    lock.open();
+    container().settle();
+    EXPECT_EQ(transcript().count(HomePanel::status("needConfirmation").with("/response/qorCode", "PIER"), queued), 0);
+
+    home().disconnect();
+    container().settle();
+    const Popup question = awaitPopup();
+    EXPECT_EQ(question.style, "ConflictingProcess");
+    EXPECT_EQ(modeOf("REEF_2.0"), "update");
+
+    world().layer.programs.quit("PIER");
+    answer("primary");
+    expectAllEnded();
+    EXPECT_EQ(modeOf("PIER"), "uptodate");
+}
+
+TEST_F(HomePanelScenario, ItsDepartureWithdrawsTheQuestionsOfTheRunsThatItCancels) {
+    CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
+    world().load();
+    home().connect();
+    home().perform("install", "LOOM", "1.0");
+    awaitStatus("needConfirmation", "LOOM");
+    home().perform("install", "REEF", "2.0");
+    container().settle();
+
+    home().disconnect();
+    container().settle();
+    EXPECT_THAT(ui().view().popups, testing::IsEmpty());
+    EXPECT_EQ(modeOf("REEF_2.0"), "update");
+    expectAllEnded();
+}
+
 }  // namespace
 }  // namespace sandbox

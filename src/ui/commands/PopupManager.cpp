@@ -145,7 +145,7 @@ void PopupManager::receivePopupEventFromUI(const UserAction& answer) {
 }
 
 void PopupManager::flushPopupQueue() {
-    for (const auto& popup : popupsToDrop(PopupOwner::Panel)) {
+    for (const auto& popup : panelPopupsToDrop()) {
         if (!pendingPopups().contains(popup->context)) continue;
         // Showing it has forbidden quitting, and no answer will come to allow it again.
         if (popup == shownPopup()) moduleManager().container.enableQuit();
