@@ -230,5 +230,37 @@ TEST_F(HomePanelScenario, ItsDepartureWithdrawsTheQuestionsOfTheRunsThatItCancel
     expectAllEnded();
 }
 
+TEST_F(HomePanelScenario, AQuitAnswersTheProxyDialogOfItsRunAsCancelled) {
+    struct Quit {
+        std::string code;
+        std::string message;
+    };
+    for (const Quit& quit : {Quit{"KITE", "ShuttingDown"}, Quit{"MOSS", "SigningOut"}}) {
+        SCOPED_TRACE(quit.message);
+        loadAndConnect();
+        if (quit.code == "KITE") {
+            setup().report(step("install", 25), QDProgressType::RecoverableError, 124);
+        } else {
+            failOnce(assetRequest(quit.code), "DownloadError", "ProxyAuthenticationFailure");
+        }
+        const size_t start = mark();
+        home().perform("install", quit.code, "1.0");
+        await("ShowProxyDialog", start);
+        container().settle();
+
+        const size_t quitting = mark();
+        if (quit.message == "SigningOut") {
+            world().host.account.signOut();  // It returns once the sessions have ended.
+        } else {
+            container().send(quit.message);
+        }
+        await("closeSessionAsync", quitting);
+        container().settle();
+        EXPECT_TRUE(canQuit());
+        EXPECT_EQ(setup().runningCount(), 0);
+        restart();
+    }
+}
+
 }  // namespace
 }  // namespace sandbox

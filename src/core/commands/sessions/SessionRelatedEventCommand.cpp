@@ -17,6 +17,7 @@
 #include "sessions/SessionWalk.h"
 #include "sessions/SingleProductSession.h"
 #include "ui/Notifications.h"
+#include "ui/ProxyDialogueVo.h"
 #include "ui/events/ProductClicks.h"
 #include "updates/AllUpdateSessionsProxy.h"
 #include "updates/Notifications.h"
@@ -83,6 +84,8 @@ void handleSessionsQuitInitiate() {
     updateSessions().closing = true;
     if (!isAnythingToClose()) return;
     handleSessionsCancelInitiate();
+    // The home panel's runs go on, but one that waits for proxy credentials would wait for good.
+    cancelProxyDialog();
     // Nobody will answer them now, and one may be all that keeps its product busy.
     sendNotification(kFlushPopupQueue);
 }
