@@ -10,8 +10,8 @@ namespace orvane::Pellworth {
 
 struct PopupRequestVo;
 
-/// The pop-up whose turn it is; null when none is open. It is the only one that has been shown, or answered at once,
-/// and so the only one that the home panel and the user interface know of.
+/// The pop-up whose turn it is; null when none is open. It is the only one that has been shown, and so the only one
+/// that the home panel and the user interface know of.
 std::shared_ptr<PopupRequestVo> shownPopup();
 
 /// The panel's own pop-ups, also those that wait for their turn, in the order in which to drop them: the one on the
