@@ -36,6 +36,16 @@ protected:
         return codes;
     }
 
+    /// Starts the home panel's update of PIER while its program runs, and holds it before the deployment lock.
+    Gate& startUpdateOfRunningPier() {
+        loadAndConnect();
+        Gate& lock = container().holdPosts("DeploymentLockUpdate");
+        home().perform("update", "PIER", "1.0");
+        EXPECT_TRUE(lock.waitUntilReached());
+        world().layer.programs.start("PIER", "Pier");
+        return lock;
+    }
+
     Entry awaitStatus(const std::string& word, const std::string& code, size_t from = 0) {
         return await(HomePanel::status(word).with("/response/qorCode", code), from);
     }
@@ -176,11 +186,7 @@ TEST_F(HomePanelScenario, NeitherItsDepartureNorALateAnswerClosesThePanelsOwnDia
 }
 
 TEST_F(HomePanelScenario, ItsDepartureRefusesTheQuestionOfAnUpdateThatIsLeftRunning) {
-    loadAndConnect();
-    Gate& lock = container().holdPosts("DeploymentLockUpdate");
-    home().perform("update", "PIER", "1.0");
-    ASSERT_TRUE(lock.waitUntilReached());
-    world().layer.programs.start("PIER", "Pier");
+    Gate& lock = startUpdateOfRunningPier();
     lock.open();
     EXPECT_EQ(awaitStatus("needConfirmation", "PIER").text("//conflictingProcessesList"), "Pier");
 
@@ -190,11 +196,7 @@ TEST_F(HomePanelScenario, ItsDepartureRefusesTheQuestionOfAnUpdateThatIsLeftRunn
 }
 
 TEST_F(HomePanelScenario, ItsDepartureLeavesTheQuestionOfARunThatGoesOnForItsTurn) {
-    loadAndConnect();
-    Gate& lock = container().holdPosts("DeploymentLockUpdate");
-    home().perform("update", "PIER", "1.0");
-    ASSERT_TRUE(lock.waitUntilReached());
-    world().layer.programs.start("PIER", "Pier");
+    Gate& lock = startUpdateOfRunningPier();
     home().perform("install", "REEF", "2.0");
     awaitStatus("needConfirmation", "REEF");
     const size_t queued = mark();
