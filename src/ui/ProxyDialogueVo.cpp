@@ -15,4 +15,12 @@ void raiseProxyDialog(ProxyDialogueVo dialogue) {
     moduleManager().container.showProxyDialog();
 }
 
+ProxyDialogueVo takeProxyDialogue() {
+    return std::exchange(globalSession().sessionData.proxyDialogue, {});
+}
+
+bool cancelProxyDialog() {
+    return takeProxyDialogue().cancelNotification.send();
+}
+
 }  // namespace orvane::Pellworth

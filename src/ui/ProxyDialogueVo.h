@@ -23,4 +23,10 @@ struct ProxyDialogueVo {
 /// Shows the dialog. There is one for the whole panel, and its answer goes to whoever raised it last.
 void raiseProxyDialog(ProxyDialogueVo dialogue);
 
+/// Disarms the dialog, whose answer has come: each has at most one follow-up.
+ProxyDialogueVo takeProxyDialogue();
+
+/// Takes the answer of a user who cancels the dialog; false when nobody waits for it.
+bool cancelProxyDialog();
+
 }  // namespace orvane::Pellworth

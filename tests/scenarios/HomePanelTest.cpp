@@ -36,6 +36,16 @@ protected:
         return codes;
     }
 
+    /// Starts the home panel's update of PIER while its program runs, and holds it before the deployment lock.
+    Gate& startUpdateOfRunningPier() {
+        loadAndConnect();
+        Gate& lock = container().holdPosts("DeploymentLockUpdate");
+        home().perform("update", "PIER", "1.0");
+        EXPECT_TRUE(lock.waitUntilReached());
+        world().layer.programs.start("PIER", "Pier");
+        return lock;
+    }
+
     Entry awaitStatus(const std::string& word, const std::string& code, size_t from = 0) {
         return await(HomePanel::status(word).with("/response/qorCode", code), from);
     }
@@ -176,17 +186,82 @@ TEST_F(HomePanelScenario, NeitherItsDepartureNorALateAnswerClosesThePanelsOwnDia
 }
 
 TEST_F(HomePanelScenario, ItsDepartureRefusesTheQuestionOfAnUpdateThatIsLeftRunning) {
-    loadAndConnect();
-    Gate& lock = container().holdPosts("DeploymentLockUpdate");
-    home().perform("update", "PIER", "1.0");
-    ASSERT_TRUE(lock.waitUntilReached());
-    world().layer.programs.start("PIER", "Pier");
+    Gate& lock = startUpdateOfRunningPier();
     lock.open();
     EXPECT_EQ(awaitStatus("needConfirmation", "PIER").text("//conflictingProcessesList"), "Pier");
 
     home().disconnect();
     expectAllEnded();
     EXPECT_EQ(modeOf("PIER"), "update");
+}
+
+TEST_F(HomePanelScenario, ItsDepartureLeavesTheQuestionOfARunThatGoesOnForItsTurn) {
+    Gate& lock = startUpdateOfRunningPier();
+    home().perform("install", "REEF", "2.0");
+    awaitStatus("needConfirmation", "REEF");
+    const size_t queued = mark();
+    lock.open();
+    container().settle();
+    EXPECT_EQ(transcript().count(HomePanel::status("needConfirmation").with("/response/qorCode", "PIER"), queued), 0);
+
+    home().disconnect();
+    container().settle();
+    const Popup question = awaitPopup();
+    EXPECT_EQ(question.style, "ConflictingProcess");
+    EXPECT_EQ(modeOf("REEF_2.0"), "update");
+
+    world().layer.programs.quit("PIER");
+    answer("primary");
+    expectAllEnded();
+    EXPECT_EQ(modeOf("PIER"), "uptodate");
+}
+
+TEST_F(HomePanelScenario, ItsDepartureWithdrawsTheQuestionsOfTheRunsThatItCancels) {
+    CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
+    world().load();
+    home().connect();
+    home().perform("install", "LOOM", "1.0");
+    awaitStatus("needConfirmation", "LOOM");
+    home().perform("install", "REEF", "2.0");
+    container().settle();
+
+    home().disconnect();
+    container().settle();
+    EXPECT_THAT(ui().view().popups, testing::IsEmpty());
+    EXPECT_EQ(modeOf("REEF_2.0"), "update");
+    expectAllEnded();
+}
+
+TEST_F(HomePanelScenario, AQuitAnswersTheProxyDialogOfItsRunAsCancelled) {
+    struct Quit {
+        std::string code;
+        std::string message;
+    };
+    for (const Quit& quit : {Quit{"KITE", "ShuttingDown"}, Quit{"MOSS", "SigningOut"}}) {
+        SCOPED_TRACE(quit.message);
+        loadAndConnect();
+        if (quit.code == "KITE") {
+            setup().report(step("install", 25), QDProgressType::RecoverableError, 124);
+        } else {
+            failOnce(assetRequest(quit.code), "DownloadError", "ProxyAuthenticationFailure");
+        }
+        const size_t start = mark();
+        home().perform("install", quit.code, "1.0");
+        await("ShowProxyDialog", start);
+        container().settle();
+
+        const size_t quitting = mark();
+        if (quit.message == "SigningOut") {
+            world().host.account.signOut();  // It returns once the sessions have ended.
+        } else {
+            container().send(quit.message);
+        }
+        await("closeSessionAsync", quitting);
+        container().settle();
+        EXPECT_TRUE(canQuit());
+        EXPECT_EQ(setup().runningCount(), 0);
+        restart();
+    }
 }
 
 }  // namespace

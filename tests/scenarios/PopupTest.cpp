@@ -120,6 +120,19 @@ TEST_F(PopupScenario, TheAnswerForACancelledSessionOnlyLetsTheNextPopupShow) {
     expectBackAtInstall("MOSS");
 }
 
+TEST_F(PopupScenario, AnAnswerThatNamesNoButtonAllowsQuittingAgain) {
+    CatalogueDraft().addCustomEntry("MOSS", "showNotice", "TRUE").publish(world());
+    world().load();
+    for (const char* unknown : {"close", ""}) {
+        ui().click("MOSS", "download");
+        ui().answer(awaitPopup(), unknown);
+        container().settle();
+        EXPECT_TRUE(world().host.services.quitEnabled) << '"' << unknown << '"';
+        ui().click("MOSS", "cancel");
+        expectBackAtInstall("MOSS");
+    }
+}
+
 TEST_F(PopupScenario, ClosingTheInterfaceDropsEveryPopupUnshown) {
     askForTwoNotices();
     askWhyUnavailable();

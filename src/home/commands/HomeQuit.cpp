@@ -48,12 +48,10 @@ void cancelSession(const SessionType& session) {
     }
 }
 
-void dropPopup(const std::shared_ptr<PopupRequestVo>& popup) {
+void dropShownPopup(const std::shared_ptr<PopupRequestVo>& popup) {
     // First, because the end of its job shows the next pop-up, and "HidePopup" closes whichever is open.
-    if (popup == shownPopup()) {
-        moduleManager().sendToUI("HidePopup", {});
-        moduleManager().container.enableQuit();
-    }
+    moduleManager().sendToUI("HidePopup", {});
+    moduleManager().container.enableQuit();
     if (globalSession().sessionData.pendingPopups.erase(popup->context) == 0) return;
 
     answerWhenDropped(*popup).send();
@@ -68,7 +66,9 @@ void handleQuitFromQMHome() {
 
     forEachSession(productSessions(), cancelSession<SingleProductSession>);
     forEachSession(updateSessions(), cancelSession<SingleUpdateSession>);
-    for (const auto& popup : popupsToDrop(PopupOwner::HomePanel)) dropPopup(popup);
+    // Those that wait behind it keep their turn: they belong to runs that go on, as the cancels above have withdrawn
+    // the others.
+    if (const auto popup = shownPopup(); popup && popup->isForHomePanel()) dropShownPopup(popup);
 }
 
 }  // namespace orvane::Pellworth

@@ -1,11 +1,9 @@
 #include "ui/commands/NetworkProxyRelatedCommand.h"
 
-#include <utility>
-
-#include "core/GlobalSessionProxy.h"
 #include "core/vo/MessageDataVo.h"
 #include "panel/PreferenceStore.h"
 #include "ui/Notifications.h"
+#include "ui/ProxyDialogueVo.h"
 #include "util/Log.h"
 
 namespace orvane::Pellworth {
@@ -15,22 +13,17 @@ constexpr Logger log{"NetworkProxyRelatedCommand"};
 
 enum class Handler { CredentialsUpdated, InputCancelled };
 
-/// Each dialog has at most one follow-up.
-ProxyDialogueVo takeDialogue() {
-    return std::exchange(globalSession().sessionData.proxyDialogue, {});
-}
-
 /// Despite its name, the user has entered credentials.
 void handleProxyCancel(const MessageDataVo& message) {
     applyProxyPreferences(message.xmlData);
-    if (!takeDialogue().continueNotification.send()) {
+    if (!takeProxyDialogue().continueNotification.send()) {
         log.warn("Continue Proxy notification not sent as this may be from differnt pannel.");
     }
 }
 
 /// Despite its name, the user has cancelled.
 void handleProxyContinue() {
-    if (!takeDialogue().cancelNotification.send()) {
+    if (!cancelProxyDialog()) {
         log.warn("Cancel notification not sent because of insufficient data");
     }
 }

@@ -130,10 +130,11 @@ void PopupManager::receivePopupEventFromUI(const UserAction& answer) {
 
     const std::string clicked = answer.argument("buttonClicked");
     if (clicked == "link") return followPopupLink(*popup);
+    // Any other answer closes the pop-up too, which forbade quitting while it was open.
+    moduleManager().container.enableQuit();
     const PopupButton* const button = popup->findButton(clicked);
     if (button == nullptr) return finish(*popup, {});
 
-    moduleManager().container.enableQuit();
     if (popup->type == PopupType::PII && button == &popup->secondaryButton) piiDeclined_ = true;
     if (popup->type == PopupType::FullAppUpdateConfirmationWithAdvancedOptions && button == &popup->tertiaryButton) {
         // This button only unfolds the options.
@@ -144,7 +145,7 @@ void PopupManager::receivePopupEventFromUI(const UserAction& answer) {
 }
 
 void PopupManager::flushPopupQueue() {
-    for (const auto& popup : popupsToDrop(PopupOwner::Panel)) {
+    for (const auto& popup : panelPopupsToDrop()) {
         if (!pendingPopups().contains(popup->context)) continue;
         // Showing it has forbidden quitting, and no answer will come to allow it again.
         if (popup == shownPopup()) moduleManager().container.enableQuit();

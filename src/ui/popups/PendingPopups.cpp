@@ -15,10 +15,10 @@ std::shared_ptr<PopupRequestVo> shownPopup() {
     return nullptr;
 }
 
-std::vector<std::shared_ptr<PopupRequestVo>> popupsToDrop(PopupOwner owner) {
+std::vector<std::shared_ptr<PopupRequestVo>> panelPopupsToDrop() {
     std::vector<std::shared_ptr<PopupRequestVo>> popups;
     for (const auto& [context, popup] : globalSession().sessionData.pendingPopups) {
-        if (popup->isForHomePanel() == (owner == PopupOwner::HomePanel)) popups.push_back(popup);
+        if (!popup->isForHomePanel()) popups.push_back(popup);
     }
     std::ranges::stable_partition(popups, [shown = shownPopup()](const auto& popup) { return popup != shown; });
     return popups;

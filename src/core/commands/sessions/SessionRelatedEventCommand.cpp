@@ -13,6 +13,7 @@
 #include "sessions/SessionWalk.h"
 #include "sessions/SingleProductSession.h"
 #include "ui/Notifications.h"
+#include "ui/ProxyDialogueVo.h"
 #include "ui/events/ProductClicks.h"
 #include "updates/AllUpdateSessionsProxy.h"
 #include "updates/Notifications.h"
@@ -82,6 +83,8 @@ void handleSessionsQuitInitiate() {
     if (!isAnythingToClose()) return;
     forEachSession(productSessions(), quitProductSession);
     forEachSession(updateSessions(), cancelSession);
+    // The home panel's runs go on, but one that waits for proxy credentials would wait for good.
+    cancelProxyDialog();
     // Nobody will answer them now, and one may be all that keeps its product busy.
     sendNotification(kFlushPopupQueue);
 }
