@@ -139,7 +139,8 @@ std::string handleErrorDialogAction(const std::string& context, DialogButton but
 
     if (button == DialogButton::Secondary) {
         moduleManager().sendToUI("ShowGlobalError", {});
-    } else {
+    } else if (!globalSession().isPastProductList()) {
+        // Past the list, the retry that the click asks for shows the list again, and it may come first.
         sendProductsInfoToUI(/*panelLoading=*/true);
     }
     return {};
