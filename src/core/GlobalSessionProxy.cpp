@@ -25,7 +25,8 @@ GlobalSessionProxy::GlobalSessionProxy()
 
 GlobalSessionProxy::~GlobalSessionProxy() = default;
 
-bool GlobalSessionProxy::isPastProductList() const {
+bool GlobalSessionProxy::isListShown() const {
+    if (isRefreshingUpdates()) return true;
     switch (globalState) {
         case GlobalState::ADD_CHANNELS_IN_UPDATER_PREFS:
         case GlobalState::PROCESS_AUTO_INSTALL_AND_UPDATES:

@@ -263,19 +263,24 @@ TEST_F(LoadScenario, ARetryAfterAnErrorOfTheLoadedPanelGivesThePanelBack) {
         container().post({name, "<output><SessionKey>" + panelKey + "</SessionKey><errorType>" + errorType +
                                     "</errorType></output>"});
     };
+    const auto refuseSave = [&] {
+        container().replaceReply(Match("SetValue").with("//key", "Tarnwick_Pref"), "Failure", 1);
+        ui().act("QM2015_1_BannerCancelClicked");
+    };
+    const auto retryInTheInterface = [&] { ui().act("vostrelErrorGlobalUserAction", {{"isRecoverable", "true"}}); };
     struct Case {
         const char* cause;
         std::function<void()> raise;
         std::function<void()> retry;
     };
     const Case cases[]{
-        {"a refused save",
+        {"a refused save", refuseSave, retryInTheInterface},
+        // The refresh waits for the retry, and runs behind the list as ever.
+        {"a refused save, and a refresh of the updates asked for meanwhile", refuseSave,
          [&] {
-             container().replaceReply(Match("SetValue").with("//key", "Tarnwick_Pref"), "Failure", 1);
-             ui().act("QM2015_1_BannerCancelClicked");
-         },
-         [&] {
-             ui().act("vostrelErrorGlobalUserAction", {{"isRecoverable", "true"}});
+             container().send("zelm.localapps.panel.refresh.updates");
+             container().settle();
+             retryInTheInterface();
          }},
         {"a fatal error of the panel's own session", [&] { postFromLayer("GenericFatalError", "mediaCorrupt"); },
          [&] { world().home.perform("retryOnGlobalError"); }},

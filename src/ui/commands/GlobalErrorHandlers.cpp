@@ -87,9 +87,9 @@ void GlobalErrorRetryHandler::execute(const Notification&) {
 
     ContainerClientHolder& container = moduleManager().container;
     container.clearPinError();
-    if (load.isPastProductList()) {
-        // What is left of the walk would not show the list again, so the spinner would stay. The list that the error
-        // covers still holds: the panel comes back as it was, with its runs, and may be left at once.
+    if (load.isListShown()) {
+        // What is left of the walk sends no whole list, so a spinner would stay. The list under the error holds: it
+        // comes back as it was, with its runs, and what is left of the walk goes on behind it.
         sendNotification(kRefreshProductsArrayList, ProductListRefreshFlags{.fullAppsRefresh = true});
     } else {
         sendProductsInfoToUI(/*panelLoading=*/true);
