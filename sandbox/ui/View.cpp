@@ -60,6 +60,7 @@ void View::applyList(const XMLNodePtr& productsInfo) {
     const XMLNodePtr action = productsInfo.child("actionDetails");
     const XMLNodeListPtr objects = productsInfo.child("objects").children("object");
     if (action.child("ShowSpinner") || action.child("RefreshAll")) {
+        spinner = action.child("ShowSpinner") && action.childText("isPanelLoading") == "true";
         globalError.reset();
         rows.clear();
         std::ranges::transform(objects, std::back_inserter(rows), readRow);

@@ -41,6 +41,8 @@ struct View {
     std::vector<Popup> popups;
     /// The "object" of an error that stands in place of the list.
     std::optional<Row> globalError;
+    /// The spinner of a load stands in place of the list, until the whole list comes.
+    bool spinner = false;
 
     /// The row with this context, else the first with this product code, else null.
     const Row* find(const std::string& contextOrCode) const;

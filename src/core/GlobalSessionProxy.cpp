@@ -25,6 +25,17 @@ GlobalSessionProxy::GlobalSessionProxy()
 
 GlobalSessionProxy::~GlobalSessionProxy() = default;
 
+bool GlobalSessionProxy::isListShown() const {
+    if (isRefreshingUpdates()) return true;
+    switch (globalState) {
+        case GlobalState::ADD_CHANNELS_IN_UPDATER_PREFS:
+        case GlobalState::PROCESS_AUTO_INSTALL_AND_UPDATES:
+        case GlobalState::PROCESS_DOWNLOAD_REQUESTS_STATE:
+        case GlobalState::DOWNLOADING_STATE: return true;
+        default: return false;
+    }
+}
+
 void GlobalSessionProxy::resetWorkflowState() {
     globalState = GlobalState::INITIALIZE_BUSINESS_STATE;
     continueWorkflow = true;

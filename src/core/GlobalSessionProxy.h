@@ -37,6 +37,9 @@ public:
     /// Neither loaded nor stopped by an error.
     bool isLoading() const { return !isLoaded() && continueWorkflow; }
     bool isRefreshingUpdates() const { return workflowRequest.requestKind == RequestKind::UpdatesRefresh; }
+    /// The list that the user sees holds: the walk has shown this load's list and has little or nothing left, or
+    /// it refreshes the updates, which it does behind the list.
+    bool isListShown() const;
 
     /// Makes the next run of the state machine a full load from its first state.
     void resetWorkflowState();

@@ -139,7 +139,8 @@ std::string handleErrorDialogAction(const std::string& context, DialogButton but
 
     if (button == DialogButton::Secondary) {
         moduleManager().sendToUI("ShowGlobalError", {});
-    } else {
+    } else if (!globalSession().isListShown()) {
+        // While the list holds, the retry that the click asks for shows it again, and may come first.
         sendProductsInfoToUI(/*panelLoading=*/true);
     }
     return {};

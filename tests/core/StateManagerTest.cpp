@@ -130,6 +130,22 @@ TEST_F(StateManagerTest, AnErrorStopsALoadInItsStateUntilTheRetry) {
     EXPECT_TRUE(globalSession().isLoaded());
 }
 
+/// The last states do not stop at an error, and the load stops at its end, whose work the error has switched off.
+TEST_F(StateManagerTest, TheRetryOfAnErrorPastTheListShowsItAgainAndEndsTheLoad) {
+    record(kRefreshProductsArrayList);
+    script[ADD_CHANNELS_IN_UPDATER_PREFS] = [] { sendNotification(kGlobalErrorHandler); };
+    load();
+    EXPECT_EQ(state, PROCESS_DOWNLOAD_REQUESTS_STATE);
+    sent.clear();
+    worked.clear();
+
+    sendNotification(kGlobalErrorRetryHandler);
+    EXPECT_THAT(sent, ElementsAre("REFRESH_PRODUCTS_ARRAY_LIST_COMMAND"));
+    EXPECT_THAT(worked, ElementsAre(static_cast<int>(PROCESS_DOWNLOAD_REQUESTS_STATE)));
+    EXPECT_TRUE(globalSession().workflowManagerEnabled);
+    EXPECT_TRUE(globalSession().isLoaded());
+}
+
 TEST_F(StateManagerTest, FailedPeriodicRefreshesBackOffUntilALoadCompletes) {
     GlobalDataProxy& data = globalData();
     data.setRefreshTrigger(RefreshTrigger::Periodic);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -252,6 +253,99 @@ TEST_F(LoadScenario, AGlobalErrorStopsWhatTheLoadStillPassesUntilTheNextLoad) {
     ui().open();
     expectLoaded();
     EXPECT_EQ(transcript().count(Match::job("checkForUpdates"), retried), 1);
+}
+
+/// An error that comes once the list is shown stops no walk: whoever asks for the retry, the user gets the list back.
+TEST_F(LoadScenario, ARetryAfterAnErrorOfTheLoadedPanelGivesThePanelBack) {
+    world().load();
+    const std::string panelKey = await(kCatalogueDownload).text("//SessionKey");
+    const auto postFromLayer = [&](const std::string& name, const std::string& errorType) {
+        container().post({name, "<output><SessionKey>" + panelKey + "</SessionKey><errorType>" + errorType +
+                                    "</errorType></output>"});
+    };
+    const auto refuseSave = [&] {
+        container().replaceReply(Match("SetValue").with("//key", "Tarnwick_Pref"), "Failure", 1);
+        ui().act("QM2015_1_BannerCancelClicked");
+    };
+    const auto retryInTheInterface = [&] { ui().act("vostrelErrorGlobalUserAction", {{"isRecoverable", "true"}}); };
+    struct Case {
+        const char* cause;
+        std::function<void()> raise;
+        std::function<void()> retry;
+    };
+    const Case cases[]{
+        {"a refused save", refuseSave, retryInTheInterface},
+        // The refresh waits for the retry, and runs behind the list as ever.
+        {"a refused save, and a refresh of the updates asked for meanwhile", refuseSave,
+         [&] {
+             container().send("zelm.localapps.panel.refresh.updates");
+             container().settle();
+             retryInTheInterface();
+         }},
+        {"a fatal error of the panel's own session", [&] { postFromLayer("GenericFatalError", "mediaCorrupt"); },
+         [&] { world().home.perform("retryOnGlobalError"); }},
+        // The first is taken for a hint to try again at once.
+        {"a download of the panel's own that wants proxy credentials",
+         [&] {
+             postFromLayer("DownloadError", "ProxyAuthenticationFailure");
+             postFromLayer("DownloadError", "ProxyAuthenticationFailure");
+         },
+         [&] {
+             world().host.account.setProxyCredentials("ann", "password-of-the-proxy");
+             container().post({.name = "proxyCredentialsUpdated",
+                               .xml = world().host.account.proxyPreferences(),
+                               .enableLog = false});
+         }},
+        // Closing the alert has the user interface ask for the retry, which may overtake the alert's own answer.
+        {"a lost network", [&] { postFromLayer("DownloadError", "networkDisconnect"); },
+         [&] {
+             Gate& spinner = container().holdSends(Match("UpdateUI").containing("<ShowSpinner/>"), 1);
+             const size_t closing = mark();
+             const Entry alert = *transcript().last("ShowAlert");
+             auto closed =
+                 std::async(std::launch::async, [&] { world().host.alerts.press(alert, Alerts::Button::Ok); });
+             const bool listed = transcript().waitFor(Match("UpdateUI").containing("<RefreshAll"), closing).has_value();
+             spinner.open();
+             closed.get();
+             EXPECT_TRUE(listed);
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.cause);
+        const size_t raised = mark();
+        each.raise();
+        await(kGlobalError, raised);
+        container().settle();
+        ASSERT_TRUE(ui().view().globalError);
+
+        each.retry();
+        expectLoaded();
+        EXPECT_FALSE(ui().view().spinner);
+        EXPECT_FALSE(ui().view().globalError);
+    }
+}
+
+TEST_F(LoadScenario, ARunGoesOnBehindAnErrorOfTheLoadedPanelAndItsRetry) {
+    world().load();
+    Gate& installing = setup().hold(SetupSupervisor::step("install", 50));
+    ui().click("KITE", "download");
+    ASSERT_TRUE(installing.waitUntilReached());
+
+    const size_t refused = mark();
+    container().replaceReply(Match("SetValue").with("//key", "Tarnwick_Pref"), "Failure", 1);
+    ui().act("QM2015_1_BannerCancelClicked");
+    await(kGlobalError, refused);
+    ui().act("vostrelErrorGlobalUserAction", {{"isRecoverable", "true"}});
+    container().settle();
+    EXPECT_FALSE(ui().view().spinner);
+    EXPECT_TRUE(ui().view().shows("KITE", "progress"));
+
+    installing.open();
+    await(Match("UpdateUI").with("//object/mode", "installationComplete").containing(">KITE"), refused);
+    container().settle();
+    EXPECT_THAT(InstalledProducts::versionsOf({"KITE"}), Contains("1.0"));
+    EXPECT_THAT(container().send("canQuit"), HasSubstr("<canQuit>1</canQuit>"));
+    EXPECT_TRUE(world().host.services.signOutEnabled);
 }
 
 TEST_F(LoadScenario, AShutDownThatBeginsWhileAReloadResetsTheDataIsKept) {

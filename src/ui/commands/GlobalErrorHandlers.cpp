@@ -1,5 +1,6 @@
 #include "ui/commands/GlobalErrorHandlers.h"
 
+#include "catalog/Notifications.h"
 #include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
 #include "core/Notifications.h"
@@ -86,9 +87,15 @@ void GlobalErrorRetryHandler::execute(const Notification&) {
 
     ContainerClientHolder& container = moduleManager().container;
     container.clearPinError();
-    sendProductsInfoToUI(/*panelLoading=*/true);
-    container.disableQuit(/*force=*/false);
-    container.disableSignOut();
+    if (load.isListShown()) {
+        // What is left of the walk sends no whole list, so a spinner would stay. The list under the error holds: it
+        // comes back as it was, with its runs, and what is left of the walk goes on behind it.
+        sendNotification(kRefreshProductsArrayList, ProductListRefreshFlags{.fullAppsRefresh = true});
+    } else {
+        sendProductsInfoToUI(/*panelLoading=*/true);
+        container.disableQuit(/*force=*/false);
+        container.disableSignOut();
+    }
 
     if (load.globalState == GlobalState::FETCHING_ALL_PRODUCTS_INFORMATION_STATE) {
         load.globalState = GlobalState::FETCH_ALL_PRODUCTS_INFORMATION_STATE;

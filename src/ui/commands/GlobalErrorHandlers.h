@@ -18,7 +18,7 @@ public:
     void execute(const Notification& notification) override;
 };
 
-/// Takes a failed load up again in the state where it stopped.
+/// Takes a failed load up again in the state where it stopped, or shows again the list that an error has covered.
 class GlobalErrorRetryHandler : public BaseCommand {
 public:
     GlobalErrorRetryHandler();
