@@ -24,7 +24,7 @@ bool store(const char* group, std::string_view key, std::string_view value) {
 }  // namespace
 
 std::string readPreferenceXml() {
-    return Q7PrefsClient().getValue(kPreferenceKey, "<ktrPreferences/>");
+    return Q7PrefsClient().getValue(kPreferenceKey, kNoPreferencesXml);
 }
 
 bool savePreference() {

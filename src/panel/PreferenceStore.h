@@ -8,7 +8,10 @@
 /// The user's preferences in the container's store. A save is true when the store accepted it.
 namespace orvane::Pellworth {
 
-/// The stored "ktrPreferences" document; empty when the store is silent.
+/// What the store answers for a user who has no preferences yet. It is a mark, not a document to read.
+inline constexpr std::string_view kNoPreferencesXml = "<ktrPreferences/>";
+
+/// The stored "ktrPreferences" document, or kNoPreferencesXml; empty when the store is silent.
 std::string readPreferenceXml();
 /// Stores the product preferences and the global preferences of the global session.
 bool savePreference();

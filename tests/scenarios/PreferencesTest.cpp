@@ -1,5 +1,7 @@
 // The preference page: what it shows, and what becomes of the user's changes.
 
+#include <array>
+
 #include "sandbox/samples/SetupPackages.h"
 #include "tests/support/CatalogueDraft.h"
 #include "tests/support/ProductSessionScenario.h"
@@ -145,6 +147,59 @@ TEST_F(PreferencesScenario, AHiddenPanelHasNoPageAndDisturbsNobody) {
     world().host.services.panelHidden = false;
     EXPECT_EQ(XMLParser::fromString(container().send("GetPreferencesMetadata")).text("//tabName"), "Apps");
 }
+
+/// The user has switched automatic updates on, and off again for PIER, which the catalogue lets update itself.
+std::string storedChoiceForPier(bool autoUpdate) {
+    return "<ktrPreferences><prodPref><autoUpdatePreferences><autoUpdateEnabled>true</autoUpdateEnabled>"
+           "<autoUpdateDialogShown>true</autoUpdateDialogShown><app><qorcode>PIER</qorcode><autoUpdatePreference>" +
+           std::string(autoUpdate ? "true" : "false") +
+           "</autoUpdatePreference></app></autoUpdatePreferences></prodPref></ktrPreferences>";
+}
+
+/// An answer of the store to the read that comes while the list is rebuilt.
+struct RereadAnswer {
+    const char* name;
+    std::string text;
+    bool pierUpdatesItself;
+};
+
+const std::array kRereadAnswers{
+    RereadAnswer{"Empty", "", false},
+    RereadAnswer{"NotXml", "Store busy", false},
+    RereadAnswer{"NoPreferences", "<ktrPreferences/>", false},
+    RereadAnswer{"ADocument", storedChoiceForPier(true), true},
+};
+
+class PreferencesRereadScenario : public PreferencesScenario, public testing::WithParamInterface<RereadAnswer> {};
+
+TEST_P(PreferencesRereadScenario, OnlyADocumentReplacesTheChoicesHeldSinceTheLoad) {
+    constexpr std::string_view kRebuilt = "Going to resolve the install language for all products";
+    const auto load = [this] {
+        world().host.account.setFeature("com.orvane.prevo.zel.v1.apps.autoUpdateApps", true);
+        world().load();
+        container().settle();
+    };
+    CatalogueDraft().addCustomEntry("PIER", "autoUpdate", "true").publish(world());
+    world().host.preferences.setPanelPreferences(storedChoiceForPier(false));
+    load();
+    ASSERT_EQ(settledCount(Match::job("downloadUpdates")), 0);
+
+    const size_t rebuilds = transcript().countLogged(kRebuilt);
+    container().replaceReply(Match("GetValue").with("//key", "Tarnwick_Pref"), GetParam().text);
+    change("ChangeAppLanguage", "en_US");
+    change("unknown", "");  // stores what the rebuild has left
+    container().heal();
+    ASSERT_GT(transcript().countLogged(kRebuilt), rebuilds);
+    EXPECT_EQ(stored("//autoUpdateEnabled"), "true");
+    EXPECT_EQ(stored("//app[qorcode='PIER']/autoUpdatePreference"), GetParam().pierUpdatesItself ? "true" : "false");
+
+    restart();
+    load();
+    EXPECT_EQ(settledCount(Match::job("downloadUpdates")) > 0, GetParam().pierUpdatesItself);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PreferencesRereadScenario, testing::ValuesIn(kRereadAnswers),
+                         [](const auto& answer) { return answer.param.name; });
 
 }  // namespace
 }  // namespace sandbox

@@ -94,6 +94,26 @@ TEST_F(AutoUpdate, StoredChoicesOverrideTheCataloguesDefaultsWhereTheyMayBeEdite
     EXPECT_EQ(preferences.buildAutoUpdateXml().childText("featureEnabled"), "false");
 }
 
+TEST_F(AutoUpdate, ARereadThatFailsKeepsWhatIsHeldAndANewApplicationStillGetsItsChoice) {
+    addInstalled("PAGE", {{"autoUpdate", "true"}});
+    const ProductPtr installedLater = addInstalled("NEW", {{"autoUpdate", "true"}});
+    installedLater->installedOnMachine = false;
+    replies["GetValue"] = "<ktrPreferences><prodPref><autoUpdatePreferences><autoUpdateEnabled>true</autoUpdateEnabled>"
+                          "<app><qorcode>STORED</qorcode><autoUpdatePreference>false</autoUpdatePreference></app>"
+                          "</autoUpdatePreferences></prodPref></ktrPreferences>";
+    preferences.reloadAutoUpdatePreferences();
+    preferences.appAutoUpdatePreferences["PAGE"].autoUpdatePreference = false;
+    installedLater->installedOnMachine = true;
+    addInstalled("STORED", {{"autoUpdate", "true"}});
+
+    replies["GetValue"] = "<ktrPreferences/>";
+    preferences.reloadAutoUpdatePreferences();
+    EXPECT_TRUE(preferences.autoUpdateEnabled);
+    EXPECT_THAT(preferences.appAutoUpdatePreferences,
+                ElementsAre(Pair("NEW", AppAutoUpdatePreference{.autoUpdatePreference = true}),
+                            Pair("PAGE", AppAutoUpdatePreference{}), Pair("STORED", AppAutoUpdatePreference{})));
+}
+
 TEST_F(AutoUpdate, AChangeOnThePageTouchesOnlyWhatItNames) {
     std::vector<StringMap> reports;
     on(kSendAnalytics, [&](const Notification& event) { reports.push_back(event.body<AnalyticsEventVo>().params); });

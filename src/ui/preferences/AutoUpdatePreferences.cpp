@@ -76,10 +76,17 @@ void ProdPreferences::addMissingAppEntries() {
 
 void ProdPreferences::reloadAutoUpdatePreferences() {
     // Read first: the page may save while the store is asked, and must not find the bare defaults then.
-    const XMLParser stored = XMLParser::fromString(readPreferenceXml());
+    const std::string storedXml = readPreferenceXml();
+    const XMLParser stored = storedXml == kNoPreferencesXml ? XMLParser() : XMLParser::fromString(storedXml);
+    // A store that cannot answer now must not cost the user the choices and the switch held since the load.
+    if (!stored) storedAppPreferences_ = appPreferencesToStore();
     appAutoUpdatePreferences.clear();
     addMissingAppEntries();
-    readAutoUpdatePreferences(stored);
+    if (stored) {
+        readAutoUpdatePreferences(stored);
+    } else {
+        applyStoredAppPreferences();
+    }
 }
 
 XMLNodePtr ProdPreferences::buildAutoUpdateXml() const {

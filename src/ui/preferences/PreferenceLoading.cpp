@@ -12,9 +12,6 @@ namespace {
 
 constexpr Logger log{"LoadPreferences"};
 
-/// What the store answers for a user who has no preferences yet.
-constexpr std::string_view kNoPreferences = "<ktrPreferences/>";
-
 void applyPreferencesXml(const std::string& preferencesXml) {
     globalSession().globalPreferences.readFromXml(preferencesXml);
     globalSession().prodPreferences.readFromXml(preferencesXml);
@@ -22,7 +19,7 @@ void applyPreferencesXml(const std::string& preferencesXml) {
 
 void setDefaultPreferences() {
     // The empty document gives each stored field its default, and leaves the proxy credentials alone.
-    globalSession().globalPreferences.readFromXml(std::string(kNoPreferences));
+    globalSession().globalPreferences.readFromXml(std::string(kNoPreferencesXml));
 
     std::string& language = globalSession().prodPreferences.installLanguage;
     if (globalData().osLanguages.empty()) {
@@ -42,7 +39,7 @@ void setDefaultPreferences() {
 void loadPreferences() {
     const std::string stored = readPreferenceXml();
     globalSession().globalPreferences.loaded = true;
-    if (stored != kNoPreferences) {
+    if (stored != kNoPreferencesXml) {
         applyPreferencesXml(stored);
     } else {
         setDefaultPreferences();

@@ -59,13 +59,26 @@ void ProdPreferences::readAutoUpdatePreferences(const XMLParser& document) {
     for (const XMLNodePtr& app : section.children("app")) {
         const std::string code = app.childText("qorcode");
         if (code.empty()) continue;
-        const AppAutoUpdatePreference& stored = storedAppPreferences_[code] = {
+        storedAppPreferences_[code] = {
             .autoUpdatePreference = app.childText("autoUpdatePreference") == "true",
             .migrateAppPrefs = app.childText("migrateAppPrefs") != "false",
             .removeOlderVersions = app.childText("removeOlderVersions") != "false",
         };
+    }
+    applyStoredAppPreferences();
+}
+
+void ProdPreferences::applyStoredAppPreferences() {
+    for (const auto& [code, stored] : storedAppPreferences_) {
         if (hasAppPreference(code)) applyStoredChoices(stored, appAutoUpdatePreferences[code]);
     }
+}
+
+std::map<std::string, AppAutoUpdatePreference> ProdPreferences::appPreferencesToStore() const {
+    // An entry holds the newest choice; the remembered ones stand for applications that have none.
+    auto apps = appAutoUpdatePreferences;
+    apps.insert(storedAppPreferences_.begin(), storedAppPreferences_.end());
+    return apps;
 }
 
 void ProdPreferences::writeXml(const XMLNodePtr& root) const {
@@ -88,9 +101,7 @@ void ProdPreferences::writeAutoUpdatePreferences(const XMLNodePtr& section) cons
     const XMLNodePtr autoUpdate = section.addChildToNode("autoUpdatePreferences");
     autoUpdate.add("autoUpdateEnabled", autoUpdateEnabled).add("autoUpdateDialogShown", autoUpdateDialogShown);
 
-    auto apps = appAutoUpdatePreferences;
-    apps.insert(storedAppPreferences_.begin(), storedAppPreferences_.end());
-    for (const auto& [code, app] : apps) {
+    for (const auto& [code, app] : appPreferencesToStore()) {
         autoUpdate.addChildToNode("app")
             .add("qorcode", code)
             .add("autoUpdatePreference", app.autoUpdatePreference)

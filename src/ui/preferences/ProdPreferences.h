@@ -83,6 +83,10 @@ struct ProdPreferences {
 
 private:
     void writeAutoUpdatePreferences(const XMLNodePtr& section) const;
+    /// Lets the remembered choices override the entries' defaults where the catalogue lets the user edit them.
+    void applyStoredAppPreferences();
+    /// The choices that a save writes, by product code.
+    std::map<std::string, AppAutoUpdatePreference> appPreferencesToStore() const;
 
     /// The choices last read, so that a save keeps those of applications that have no entry yet.
     std::map<std::string, AppAutoUpdatePreference> storedAppPreferences_;
