@@ -43,28 +43,14 @@ protected:
                 popup.text("hyperlinks/hyperlink")};
     }
 
-    /// Confirms LOOM's dialog about the new version with the check boxes reported as given, "index" and "checked" in
-    /// this order, and returns the options that the analytics event names.
-    std::string reportedOptions(const std::vector<std::pair<int, std::string>>& options) {
+    /// Confirms LOOM's dialog about the new version with the check boxes reported as given, and returns the options
+    /// that the analytics event names.
+    std::string reportedOptions(const OptionAnswers& options) {
         CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
         world().load();
         ui().click("LOOM_1.0", "update");
-        const Popup dialog = awaitPopup();
-
-        XMLParser answer = XMLParser::withRoot("propertyChange");
-        const XMLNodePtr arguments = answer.getRootNode()
-                                         .add("propertyID", "userActionAppsPopup")
-                                         .addChildToNode("data")
-                                         .addChildToNode("applet")
-                                         .addChildToNode("CommandLineArguments");
-        arguments.add("event", "click").add("context", dialog.context).add("buttonClicked", "primary");
-        const XMLNodePtr list = arguments.addChildToNode("optionsArr").addChildToNode("data");
-        for (const auto& [index, checked] : options) {
-            list.addChildToNode("option").addAttributeToNode("index", index).addAttributeToNode("checked", checked);
-        }
-        container().send("UserAction", answer.getXMLString());
-        return eventParam(await(zvnEvent("ZELM_TARNWICK_AppUpDateToLatest_Dialog")),
-                          "ZELM_TARNWICK_APPUPDATETOLATEST_DIALOG_OPTIONS_PVALUE");
+        confirmWithOptions(awaitPopup(), options);
+        return reportedChoices();
     }
 };
 

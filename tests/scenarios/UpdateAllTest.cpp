@@ -75,6 +75,17 @@ TEST_F(UpdateAllScenario, ALoneUntickedBoxKeepsTheOlderVersions) {
     EXPECT_THAT(reefVersions(), testing::UnorderedElementsAre("1.0", "2.0"));
 }
 
+TEST_F(UpdateAllScenario, OnlyAnAnswerOfOneIsReportedAsChosenThoughAnyButZeroTicksTheBox) {
+    offerReefBesideItsOldVersion();
+    world().load();
+    updateAll();
+    confirmWithOptions(awaitPopup(), {{0, "1"}, {1, "true"}});
+
+    EXPECT_EQ(reportedChoices(), "{ImportPrefs}");
+    EXPECT_TRUE(isAtRest());
+    EXPECT_THAT(reefVersions(), ElementsAre("2.0"));
+}
+
 TEST_F(UpdateAllScenario, ARunThatEndsBeforeItsSessionsCanBeStartedAgain) {
     offerReefBesideItsOldVersion();
     world().load();
