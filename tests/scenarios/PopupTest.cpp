@@ -197,6 +197,34 @@ TEST_F(PopupScenario, UntickingTheBoxInTheAdvancedOptionsKeepsTheOldVersion) {
     EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
 }
 
+/// The catalogue may write the lowest compatible build of a release as a child or as an attribute.
+class BlockInstallScenario : public PopupScenario, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BlockInstallScenario, AKeptBuildBelowTheLowestCompatibleOneBlocksTheNewVersion) {
+    CatalogueDraft()
+        .addInstalledOlderLoom(world())
+        .addOlderLoomPackage(world(), "0.9.1")
+        .addCustomEntry("LOOM", "baseCompatibleVersion",
+                        std::string("<platforms><platform id='win64'><BaseVersions>") + GetParam() +
+                            "</BaseVersions></platform></platforms>")
+        .publish(world());
+    world().load();
+    ui().click("LOOM_1.0", "update");
+    ui().answer(awaitPopup(), "primary", {{1, false}});
+
+    const Popup block = awaitPopup();
+    EXPECT_EQ(block.text("bodyText"),
+              "Loom does not work with the installed version of Loom. Update that first to install Loom.");
+    ui().answer(block, "primary");
+    EXPECT_EQ(settledCount(Match::job("prepareNewDownload")), 0);
+    EXPECT_TRUE(ui().view().shows("LOOM_1.0", "update"));
+    EXPECT_TRUE(canQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherForm, BlockInstallScenario,
+                         testing::Values("<BaseVersion id='0.9'><value>0.9.5</value></BaseVersion>",
+                                         "<BaseVersion id='0.9' value='0.9.5'/>"));
+
 TEST_F(PopupScenario, TheOptionsOfTheNewVersionAreReportedInTheOrderOfTheAnswer) {
     EXPECT_EQ(reportedOptions({{1, "1"}, {0, "1"}}), "{RemovePrev,ImportPrefs}");
 }
