@@ -19,7 +19,9 @@ constexpr std::array kNativeSessions{
     &GlobalSessionData::workflowSession, &GlobalSessionData::iconsSession,
 };
 
+/// One that was never opened, or is closed already, is left alone: the layer knows no empty key.
 void closeNativeSession(SessionRequest& session) {
+    if (session.sessionKey.empty()) return;
     VostrelIL::getInstance().closeSessionSync(std::exchange(session.sessionKey, {}));
 }
 
@@ -37,7 +39,7 @@ std::string GlobalSessionData::getUpdateSessionId() {
 }
 
 void GlobalSessionData::closePendingNativeSession() {
-    if (!updateSession.sessionKey.empty()) closeNativeSession(updateSession);
+    closeNativeSession(updateSession);
 }
 
 void GlobalSessionData::reset() {

@@ -1,6 +1,8 @@
 #include "updates/AutoUpdatePolicy.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "core/GlobalDataProxy.h"
 #include "core/GlobalSessionProxy.h"
@@ -15,9 +17,15 @@ constexpr Logger log{"AutoUpdateCommand"};
 
 constexpr std::string_view kAutoUpdateFeature = "com.orvane.prevo.zel.v1.apps.autoUpdateApps";
 
+/// Configurations write a feature's values as its attributes or as its children.
+std::string valueOf(const XMLNodePtr& feature, std::string_view name) {
+    std::string value = feature.attribute(name);
+    return value.empty() ? feature.childText(name) : value;
+}
+
 bool allowsAutoUpdates(const XMLNodePtr& feature) {
-    return StringUtils::equalsIgnoringCase(feature.attribute("name"), "AppsAutoUpdate") &&
-           StringUtils::equalsIgnoringCase(feature.attribute("enabled"), "true");
+    return StringUtils::equalsIgnoringCase(valueOf(feature, "name"), "AppsAutoUpdate") &&
+           StringUtils::equalsIgnoringCase(valueOf(feature, "enabled"), "true");
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ struct UpdateAllRequest : std::enable_shared_from_this<UpdateAllRequest> {
     /// Some selected product asks for the confirmation dialog.
     bool needsConfirmation = false;
     std::weak_ptr<PopupRequestVo> popup;
+    /// The boxes that the dialog's answer ticks.
     std::map<OperationOption, bool> optionChoices;
+    /// The same boxes, as the analytics report them.
+    std::map<OperationOption, bool> reportedChoices;
 
     /// The run's conflicting-process request; every product and session that it starts gets a copy.
     RequestContextVo context;

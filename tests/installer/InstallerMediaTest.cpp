@@ -1,10 +1,13 @@
 #include <chrono>
+#include <future>
 #include <optional>
 #include <stdexcept>
 
+#include "installer/database/SQLiteWrapper.h"
 #include "installer/media/WBInstallerMedia.h"
 #include "sandbox/samples/SampleMedia.h"
 #include "tests/support/MachineTest.h"
+#include "util/BusinessLock.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
 #include "util/xml/XMLParser.h"
@@ -109,6 +112,30 @@ TEST_F(InstallerMedia, NamesWhatIsWrongWithDamagedMedia) {
     EXPECT_EQ(open(), DatabaseNotOpened);
     FileUtils::deleteFile(path("media/payloads/Setup.xml"));
     EXPECT_EQ(open(), SetupXmlUnreadable);
+}
+
+using InstallerMediaThreadedTest = InstallerMedia;
+
+TEST_F(InstallerMediaThreadedTest, ReadingGivesUpTheBusinessLockWhileAnotherProcessHoldsTheDatabase) {
+    write(payload("App"));
+    SQLiteWrapper installer{path("media/payloads/Media_db.db")};
+    ASSERT_TRUE(installer.open() && installer.execute("BEGIN EXCLUSIVE"));
+    std::promise<void> reading;
+    auto result = std::async(std::launch::async, [&] {
+        const BusinessLock::Hold locked;
+        reading.set_value();
+        return open();
+    });
+    reading.get_future().wait();
+    {
+        const BusinessLock::Hold locked;
+        installer.execute("COMMIT");
+    }
+    EXPECT_EQ(result.get(), MediaResult::Success);
+
+    // A file that stays held is given up on.
+    ASSERT_TRUE(installer.execute("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(open(), MediaResult::NoSuiteProduct);
 }
 
 TEST_F(InstallerMedia, AnExclusionHoldsOnlyForTheSystemThatItNames) {

@@ -1,10 +1,12 @@
 #include "sandbox/samples/Samples.h"
 #include "tests/support/Browser.h"
 #include "tests/support/ProductSessionScenario.h"
+#include "util/FileUtils.h"
 
 namespace sandbox {
 namespace {
 
+namespace FileUtils = orvane::Pellworth::FileUtils;
 using testing::HasSubstr;
 
 class LinksScenario : public ProductSessionScenario {
@@ -81,13 +83,23 @@ TEST_F(LinksScenario, TheReleaseBannerOpensItsOwnPageAndStaysDismissed) {
     EXPECT_EQ(XMLParser::fromString(storedPreferences()).text("//wasQM2016BannerCancelClicked"), "1");
 }
 
-TEST_F(LinksScenario, TheVarnelBannerSaysWhatTheDictionarySays) {
-    world().host.account.setFeature("com.orvane.prevo.zel.v1.varnelPanelVisible", true);
-    world().host.account.setFeature("com.orvane.prevo.zel.v1.apps.showVarnelBanner", true);
-    world().load();
-    const XMLParser banner = transcript().last("updateBanner").value_or(Entry{}).document();
-    EXPECT_EQ(banner.text("//fallbackBannerInfo/bannerStyle"), "Varnel");
-    EXPECT_EQ(banner.text("//fallbackBannerInfo/bodyText"), "Find images for your next project.");
+TEST_F(LinksScenario, TheVarnelBannerSaysWhatTheDictionarySaysOrElseItsBuiltInText) {
+    const auto bannerText = [this] {
+        world().host.account.setFeature("com.orvane.prevo.zel.v1.varnelPanelVisible", true);
+        world().host.account.setFeature("com.orvane.prevo.zel.v1.apps.showVarnelBanner", true);
+        world().load();
+        const XMLParser banner = transcript().last("updateBanner").value_or(Entry{}).document();
+        EXPECT_EQ(banner.text("//fallbackBannerInfo/bannerStyle"), "Varnel");
+        return banner.text("//fallbackBannerInfo/bodyText");
+    };
+    EXPECT_EQ(bannerText(), "Find images for your next project.");
+
+    restart();
+    const std::string resources = FileUtils::appendPath(world().root.folder(), "resource");
+    FileUtils::createDirectoryTree(resources);
+    FileUtils::writeFile(FileUtils::appendPath(resources, "Dictionary"),
+                         "VarnelBanner/BodyText=Des images pour votre prochain projet.\n");
+    EXPECT_EQ(bannerText(), "Des images pour votre prochain projet.");
 }
 
 TEST_F(LinksScenario, HelpWithASlowLoadHasAPageOfItsOwnWhenTheDictionaryHasNone) {

@@ -237,6 +237,21 @@ TEST_F(LoadScenario, NeitherARefreshOfTheUpdatesNorARetryOpensThePanelsOwnSessio
     EXPECT_EQ(world().layer.applet.openSessionCount(), panelSessions);
 }
 
+TEST_F(LoadScenario, AResetClosesOnlyThePanelsOwnSessionsThatAreOpen) {
+    const Match unopened = Match("closeSessionSync").with("//SessionKey", "");
+    world().load();
+    ASSERT_GT(world().layer.applet.openSessionCount(), 0);
+    const size_t signingOut = mark();
+    world().host.account.signOut();
+    EXPECT_EQ(settledCount(unopened, signingOut), 0);
+    EXPECT_EQ(world().layer.applet.openSessionCount(), 0);
+
+    // A second reset finds none open.
+    const size_t again = mark();
+    container().post({"SignedOut"});
+    EXPECT_EQ(settledCount("closeSessionSync", again), 0);
+}
+
 TEST_F(LoadScenario, AGlobalErrorStopsWhatTheLoadStillPassesUntilTheNextLoad) {
     // The updater works only with the account control on, and answers after the catalogue has been asked for.
     container().interceptPosts(

@@ -20,7 +20,8 @@ TEST_F(ModuleLifeThreadedTest, InitializeLocalisesAndRegistersBeforeTheWorkerTak
     ASSERT_EQ(world().initialize(), 0);
     await("LoadApplet");
 
-    constexpr size_t kSingleRequests = 27;
+    // One for each text of the string table that the first request leaves out.
+    constexpr size_t kSingleRequests = 28;
     const std::vector<Entry> sent = transcript().all();
     EXPECT_THAT(sent.at(0).document().getNodeListForXQuery("/localize/localizeData/data"), SizeIs(210));
     for (size_t index = 1; index <= kSingleRequests; ++index) {

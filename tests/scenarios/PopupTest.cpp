@@ -43,28 +43,14 @@ protected:
                 popup.text("hyperlinks/hyperlink")};
     }
 
-    /// Confirms LOOM's dialog about the new version with the check boxes reported as given, "index" and "checked" in
-    /// this order, and returns the options that the analytics event names.
-    std::string reportedOptions(const std::vector<std::pair<int, std::string>>& options) {
+    /// Confirms LOOM's dialog about the new version with the check boxes reported as given, and returns the options
+    /// that the analytics event names.
+    std::string reportedOptions(const OptionAnswers& options) {
         CatalogueDraft().addInstalledOlderLoom(world()).publish(world());
         world().load();
         ui().click("LOOM_1.0", "update");
-        const Popup dialog = awaitPopup();
-
-        XMLParser answer = XMLParser::withRoot("propertyChange");
-        const XMLNodePtr arguments = answer.getRootNode()
-                                         .add("propertyID", "userActionAppsPopup")
-                                         .addChildToNode("data")
-                                         .addChildToNode("applet")
-                                         .addChildToNode("CommandLineArguments");
-        arguments.add("event", "click").add("context", dialog.context).add("buttonClicked", "primary");
-        const XMLNodePtr list = arguments.addChildToNode("optionsArr").addChildToNode("data");
-        for (const auto& [index, checked] : options) {
-            list.addChildToNode("option").addAttributeToNode("index", index).addAttributeToNode("checked", checked);
-        }
-        container().send("UserAction", answer.getXMLString());
-        return eventParam(await(zvnEvent("ZELM_TARNWICK_AppUpDateToLatest_Dialog")),
-                          "ZELM_TARNWICK_APPUPDATETOLATEST_DIALOG_OPTIONS_PVALUE");
+        confirmWithOptions(awaitPopup(), options);
+        return reportedChoices();
     }
 };
 
@@ -210,6 +196,34 @@ TEST_F(PopupScenario, UntickingTheBoxInTheAdvancedOptionsKeepsTheOldVersion) {
     awaitInstalled("LOOM_1.0");
     EXPECT_TRUE(isInstalled(CatalogueDraft::kOlderLoomCode));
 }
+
+/// The catalogue may write the lowest compatible build of a release as a child or as an attribute.
+class BlockInstallScenario : public PopupScenario, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BlockInstallScenario, AKeptBuildBelowTheLowestCompatibleOneBlocksTheNewVersion) {
+    CatalogueDraft()
+        .addInstalledOlderLoom(world())
+        .addOlderLoomPackage(world(), "0.9.1")
+        .addCustomEntry("LOOM", "baseCompatibleVersion",
+                        std::string("<platforms><platform id='win64'><BaseVersions>") + GetParam() +
+                            "</BaseVersions></platform></platforms>")
+        .publish(world());
+    world().load();
+    ui().click("LOOM_1.0", "update");
+    ui().answer(awaitPopup(), "primary", {{1, false}});
+
+    const Popup block = awaitPopup();
+    EXPECT_EQ(block.text("bodyText"),
+              "Loom does not work with the installed version of Loom. Update that first to install Loom.");
+    ui().answer(block, "primary");
+    EXPECT_EQ(settledCount(Match::job("prepareNewDownload")), 0);
+    EXPECT_TRUE(ui().view().shows("LOOM_1.0", "update"));
+    EXPECT_TRUE(canQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherForm, BlockInstallScenario,
+                         testing::Values("<BaseVersion id='0.9'><value>0.9.5</value></BaseVersion>",
+                                         "<BaseVersion id='0.9' value='0.9.5'/>"));
 
 TEST_F(PopupScenario, TheOptionsOfTheNewVersionAreReportedInTheOrderOfTheAnswer) {
     EXPECT_EQ(reportedOptions({{1, "1"}, {0, "1"}}), "{RemovePrev,ImportPrefs}");

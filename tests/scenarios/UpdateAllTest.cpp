@@ -1,10 +1,12 @@
 #include "sandbox/qdtvb/InstalledProducts.h"
 #include "sandbox/samples/SetupPackages.h"
 #include "tests/support/UpdateFixture.h"
+#include "util/FileUtils.h"
 
 namespace sandbox {
 namespace {
 
+namespace FileUtils = orvane::Pellworth::FileUtils;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -73,6 +75,17 @@ TEST_F(UpdateAllScenario, ALoneUntickedBoxKeepsTheOlderVersions) {
 
     EXPECT_TRUE(isAtRest());
     EXPECT_THAT(reefVersions(), testing::UnorderedElementsAre("1.0", "2.0"));
+}
+
+TEST_F(UpdateAllScenario, OnlyAnAnswerOfOneIsReportedAsChosenThoughAnyButZeroTicksTheBox) {
+    offerReefBesideItsOldVersion();
+    world().load();
+    updateAll();
+    confirmWithOptions(awaitPopup(), {{0, "1"}, {1, "true"}});
+
+    EXPECT_EQ(reportedChoices(), "{ImportPrefs}");
+    EXPECT_TRUE(isAtRest());
+    EXPECT_THAT(reefVersions(), ElementsAre("2.0"));
 }
 
 TEST_F(UpdateAllScenario, ARunThatEndsBeforeItsSessionsCanBeStartedAgain) {
@@ -184,6 +197,19 @@ TEST_P(AutomaticUpdateScenario, ALoadUpdatesTheAllowedProductsWithoutAPrompt) {
     EXPECT_EQ(transcript().count(Match("LaunchQuillmereHelper").with("//shouldShowPrompt", "True")), 0);
     EXPECT_TRUE(ui().view().shows("DOCK", "update"));
     EXPECT_TRUE(ui().view().shows("REEF", "update"));
+}
+
+TEST_F(UpdateAllScenario, AnEnterpriseConfigurationMayAllowAutomaticUpdatesInElements) {
+    switchAutomaticUpdatesOn();
+    const std::string config =
+        FileUtils::appendPath(FileUtils::getCommonFilesMakerFolder(), "Prevo", "Configs", "ServiceConfig.xml");
+    FileUtils::createDirectoryTree(FileUtils::removeFileSpec(config));
+    FileUtils::writeFile(config,
+                         "<config><feature><name>AppsAutoUpdate</name><enabled>true</enabled></feature></config>");
+    world().load();
+
+    EXPECT_TRUE(isAtRest());
+    EXPECT_EQ(installedVersion("Pier 1.0"), "1.0.10");
 }
 
 TEST_F(UpdateAllScenario, AnAutomaticUpdateGivesWayToARunningProgram) {

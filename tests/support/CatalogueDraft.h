@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <string>
 
 #include "sandbox/Sandbox.h"
@@ -33,9 +35,22 @@ public:
         return addCustomEntry("LOOM", "updateVersion", "0.9");
     }
 
+    /// Gives the LOOM 0.9 of `addInstalledOlderLoom` an installer package, which the machine holds in this build and
+    /// as its only one.
+    const CatalogueDraft& addOlderLoomPackage(Sandbox& world, const std::string& build) const {
+        products_.childWithAttribute("product", "version", "0.9")
+            .getNodeForXQuery(".//languageSet")
+            .addAttributeToNode("packageCode", kOlderLoomPackage);
+        Json::Value packages;
+        packages[kOlderLoomPackage] = build;
+        world.root.setMachine("installerPackages", packages);
+        return *this;
+    }
+
     void publish(Sandbox& world) const { world.layer.content.publish(kCatalogueUrl, document_.getXMLString()); }
 
     static constexpr const char* kOlderLoomCode = "{5A3B0003-0000-4000-8000-000000000009}";
+    static constexpr const char* kOlderLoomPackage = "{5A3B0003-0000-4000-8000-000000000019}";
 
 private:
     XMLParser document_ = XMLParser::fromString(readSample("catalogue.xml"));

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/Reports.h"
 #include "tests/support/Scenario.h"
 
 namespace sandbox {
@@ -28,6 +33,32 @@ protected:
             return std::string();
         };
         container().interceptSends(job, fail, 1);
+    }
+
+    /// Check boxes as a user interface may report them: "index" and "checked", in this order.
+    using OptionAnswers = std::vector<std::pair<int, std::string>>;
+
+    /// Presses the dialog's primary button with the check boxes reported as given, which may be other texts than the
+    /// "1" and "0" of `UserInterface::answer`.
+    void confirmWithOptions(const Popup& dialog, const OptionAnswers& options) {
+        XMLParser answer = XMLParser::withRoot("propertyChange");
+        const XMLNodePtr arguments = answer.getRootNode()
+                                         .add("propertyID", "userActionAppsPopup")
+                                         .addChildToNode("data")
+                                         .addChildToNode("applet")
+                                         .addChildToNode("CommandLineArguments");
+        arguments.add("event", "click").add("context", dialog.context).add("buttonClicked", "primary");
+        const XMLNodePtr list = arguments.addChildToNode("optionsArr").addChildToNode("data");
+        for (const auto& [index, checked] : options) {
+            list.addChildToNode("option").addAttributeToNode("index", index).addAttributeToNode("checked", checked);
+        }
+        container().send("UserAction", answer.getXMLString());
+    }
+
+    /// The options that the analytics of the first confirmed update dialog name as chosen.
+    std::string reportedChoices() {
+        return eventParam(await(zvnEvent("ZELM_TARNWICK_AppUpDateToLatest_Dialog")),
+                          "ZELM_TARNWICK_APPUPDATETOLATEST_DIALOG_OPTIONS_PVALUE");
     }
 
     /// Waits until the installation's session is over.

@@ -39,6 +39,8 @@ TEST_F(AutoUpdate, AServiceConfigurationMustAllowItExpressly) {
         {"<config><feature name='Other' enabled='true'/></config>", false},
         {"<config><feature name='AppsAutoUpdate' enabled='false'/></config>", false},
         {"<config><feature name='AppsAutoUpdate'/><feature name='appsautoupdate' enabled='TRUE'/></config>", true},
+        {"<config><feature><name>AppsAutoUpdate</name><enabled>false</enabled></feature></config>", false},
+        {"<config><feature><name>appsAutoUpdate</name><enabled>True</enabled></feature></config>", true},
     };
     for (const auto& [xml, allowed] : kCases) {
         globalData().serviceConfigXml = xml;

@@ -75,7 +75,7 @@ TEST_F(LocalisationTest, TheTableAsksAgainOnlyForWhatWasNotAnsweredAndAppliesNoD
 
     const LocalizedStringTable table = LocalizedStringTable::load(service);
 
-    EXPECT_THAT(requests, SizeIs(1 + 228 - 2));
+    EXPECT_THAT(requests, SizeIs(1 + 229 - 2));
     EXPECT_THAT(requests.front(), testing::Contains("TimelineEvents=Show in Home Feed"));
     EXPECT_EQ(table["Apps"], "Programme");
     EXPECT_EQ(table["Processing"], "Verarbeitung");

@@ -1,6 +1,7 @@
 #include "catalog/definition/ProductDefinition.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "catalog/definition/CatalogueElements.h"
 #include "core/GlobalDataProxy.h"
@@ -145,7 +146,10 @@ void ProductDefinition::parseBaseCompatibleVersion() {
     for (const XMLNodePtr& platformNode : versions.getNodeListForXQuery("//platforms/platform")) {
         if (platformNode.attribute("id") != platform) continue;
         for (const XMLNodePtr& base : platformNode.getNodeListForXQuery(".//BaseVersions/BaseVersion")) {
-            baseCompatibleVersions[base.attribute("id")] = base.childText("value");
+            // Catalogues write the lowest compatible build as a child or as an attribute.
+            std::string lowest = base.childText("value");
+            if (lowest.empty()) lowest = base.attribute("value");
+            baseCompatibleVersions[base.attribute("id")] = std::move(lowest);
         }
     }
 }

@@ -44,7 +44,7 @@ void writeVarnelBanner(const XMLNodePtr& banner) {
     banner.add("isVisible", true)
         .add("bannerStyle", "Varnel")
         .add("headerText", "Orvane Varnel")
-        .add("bodyText", moduleManager().getLocalizedString("$$$/ZELM/Tarnwick/VarnelBanner/BodyText"))
+        .add("bodyText", moduleManager().stringTable["VarnelBanner/BodyText"])
         .add("bannerSearchTriggered", "varnelPanelSearchTriggered");
 }
 

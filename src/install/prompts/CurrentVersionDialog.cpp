@@ -80,7 +80,7 @@ std::string applyOptionsAnswer(SingleProductSession& session) {
         const auto* const box = std::ranges::find(kCheckBoxes, answer.id, &CheckBox::id);
         if (box == kCheckBoxes.end()) continue;
         (session.*box->option).checked = answer.isTicked();
-        if (answer.checked == "1") ticked.emplace_back(box->reportedAs);
+        if (answer.isReportedAsChosen()) ticked.emplace_back(box->reportedAs);
     }
     return '{' + StringUtils::join(ticked, ",") + '}';
 }

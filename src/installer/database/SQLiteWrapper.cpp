@@ -70,6 +70,10 @@ bool SQLiteWrapper::open(Access access, std::chrono::milliseconds busyTimeout) {
     return true;
 }
 
+bool SQLiteWrapper::wasBusy() const {
+    return lastResult_ == SQLITE_BUSY;
+}
+
 bool SQLiteWrapper::execute(const std::string& statement, const Values& values) {
     return queryStrings(statement, values).has_value();
 }

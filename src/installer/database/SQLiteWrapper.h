@@ -7,9 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "util/BusinessLock.h"
+
 struct sqlite3;
 
 namespace orvane::Pellworth {
+
+/// How long a statement is run again while another process holds the file.
+struct BusyWait {
+    Milliseconds interval;
+    int polls;
+};
 
 /// One connection to one SQLite file. Values are always bound as parameters; statements, tables, columns and
 /// comparisons are statement text and must come from the program.
@@ -23,7 +31,8 @@ public:
 
     explicit SQLiteWrapper(std::string path) : path_(std::move(path)) {}
 
-    /// Read-write access creates a missing file.
+    /// Read-write access creates a missing file. SQLite's own busy timeout sleeps holding the business lock: a
+    /// connection of the module opens with none and runs its statements through `whileBusy`.
     bool open(Access access = Access::ReadWrite, std::chrono::milliseconds busyTimeout = std::chrono::seconds(2));
 
     /// Runs one statement to its end.
@@ -45,6 +54,24 @@ public:
     bool update(const Columns& assignments, const Columns& conditions, const std::string& table,
                 const std::string& comparison = "=");
 
+    /// Runs `statement`, an operation of this connection, again while it fails because another process holds the
+    /// file, for as long as `wait` allows, and without the business lock in between. Inside an explicit transaction
+    /// only its COMMIT is worth repeating: SQLite asks that one whose other statement found the file busy be rolled
+    /// back.
+    template <typename Statement>
+    auto whileBusy(BusyWait wait, Statement statement) -> decltype(statement()) {
+        decltype(statement()) result{};
+        pollUntil(
+            [&] {
+                result = statement();
+                return static_cast<bool>(result) || !wasBusy();
+            },
+            wait.interval, wait.polls);
+        return result;
+    }
+
+    /// The last operation failed because another process holds the file.
+    bool wasBusy() const;
     /// SQLite's result code of the last operation.
     int lastResult() const { return lastResult_; }
     /// Why the file could not be opened or used; never cleared.

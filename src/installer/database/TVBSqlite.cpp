@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "installer/database/TVBSchema.h"
-#include "util/BusinessLock.h"
 #include "util/StringUtils.h"
 
 namespace orvane::Pellworth {
@@ -12,8 +11,7 @@ namespace {
 using Columns = SQLiteWrapper::Columns;
 
 // As long as another process may be expected to hold the file: six seconds.
-constexpr Milliseconds kBusyPollInterval{10};
-constexpr int kBusyPolls = 600;
+constexpr BusyWait kBusyWait{.interval{10}, .polls = 600};
 
 constexpr const char* kVersionKey = "schema_version";
 
@@ -27,14 +25,7 @@ Columns buildProductWhereMap(const TvbProduct& product) {
 
 template <typename Statement>
 auto TVBSqlite::runWhileBusy(Statement statement) {
-    decltype(statement()) result{};
-    pollUntil(
-        [&] {
-            result = statement();
-            return static_cast<bool>(result) || lastFailure() != TvbError::Busy;
-        },
-        kBusyPollInterval, kBusyPolls);
-    return result;
+    return tables_.whileBusy(kBusyWait, std::move(statement));
 }
 
 TvbError TVBSqlite::open(SQLiteWrapper::Access access) {

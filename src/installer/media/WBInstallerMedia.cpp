@@ -13,6 +13,9 @@ constexpr Logger log{"WBInstallerMedia"};
 
 constexpr const char* kPayloadsFolder = "payloads";
 
+// The installer may be writing the database: it is given two seconds.
+constexpr BusyWait kBusyWait{.interval{10}, .polls = 200};
+
 constexpr auto kBuiltInLocales = std::to_array<const char*>(
     {"en_US", "en_GB", "en_AE", "en_IL", "fr_CA", "fr_FR", "fr_MA", "es_ES", "es_LA", "es_NA",
      "es_MX", "de_DE", "it_IT", "pt_BR", "nl_NL", "sv_SE", "da_DK", "fi_FI", "nb_NO", "ja_JP",
@@ -41,7 +44,9 @@ WBInstallerMedia::WBInstallerMedia(std::string mediaFolder, MediaOptions options
 MediaResult WBInstallerMedia::fetchPayloads() {
     if (options_.uninstallMode) return MediaResult::UninstallMode;
     if (!readSetupXml()) return MediaResult::SetupXmlUnreadable;
-    if (!database_.open(SQLiteWrapper::Access::ReadOnly)) return MediaResult::DatabaseNotOpened;
+    if (!database_.open(SQLiteWrapper::Access::ReadOnly, std::chrono::milliseconds::zero())) {
+        return MediaResult::DatabaseNotOpened;
+    }
     const std::optional<std::string> productId = fetchSuiteProductId();
     if (!productId) return MediaResult::NoSuiteProduct;
     if (const MediaResult result = fetchSuitePayloads(*productId); result != MediaResult::Success) return result;
@@ -72,17 +77,22 @@ bool WBInstallerMedia::readSetupXml() {
     return manifest.has_value();
 }
 
+std::optional<SQLiteWrapper::Values> WBInstallerMedia::readCells(const std::string& statement,
+                                                                 const SQLiteWrapper::Values& values) {
+    return database_.whileBusy(kBusyWait, [&] { return database_.queryStrings(statement, values); });
+}
+
 std::optional<std::string> WBInstallerMedia::fetchSuiteProductId() {
-    const auto ids = database_.queryStrings("SELECT ProductID FROM Suites");
+    const auto ids = readCells("SELECT ProductID FROM Suites");
     return ids && ids->size() == 1 ? std::optional(ids->front()) : std::nullopt;
 }
 
 MediaResult WBInstallerMedia::fetchSuitePayloads(const std::string& productId) {
     constexpr size_t kColumns = 5;
-    const auto cells = database_.queryStrings(
-        "SELECT PayloadID, payload_family, payload_name, payload_version, payload_type FROM Payloads "
-        "WHERE PayloadID IN (SELECT PayloadID FROM SuitePayloads WHERE ProductID = ?)",
-        {productId});
+    const auto cells =
+        readCells("SELECT PayloadID, payload_family, payload_name, payload_version, payload_type FROM Payloads "
+                  "WHERE PayloadID IN (SELECT PayloadID FROM SuitePayloads WHERE ProductID = ?)",
+                  {productId});
     if (!cells) return MediaResult::PayloadsUnreadable;
 
     for (auto row = cells->begin(); row != cells->end(); row += kColumns) {
@@ -100,7 +110,7 @@ bool WBInstallerMedia::fetchPayloadDependencies(Payload& payload) {
     std::string query = "SELECT PayloadIDb, type, product_family, product_name FROM DependencyData "
                         "WHERE PayloadID = ? AND type != 'upgrade'";
     if (!options_.collectConflicts) query += " AND type != 'conflict'";
-    const auto cells = database_.queryStrings(query, {payload.id});
+    const auto cells = readCells(query, {payload.id});
     if (!cells) return false;
 
     for (auto row = cells->begin(); row != cells->end(); row += kColumns) {
@@ -111,8 +121,8 @@ bool WBInstallerMedia::fetchPayloadDependencies(Payload& payload) {
 
 bool WBInstallerMedia::fetchPayloadInfo(Payload& payload) {
     const auto info =
-        database_.queryValue("SELECT value FROM PayloadData WHERE PayloadID = ? AND key = 'PayloadInfo'", {payload.id});
-    return info && payload.parsePayloadInfo(*info, system_);
+        readCells("SELECT value FROM PayloadData WHERE PayloadID = ? AND key = 'PayloadInfo'", {payload.id});
+    return info && payload.parsePayloadInfo(info->empty() ? std::string() : info->front(), system_);
 }
 
 void WBInstallerMedia::markPPAndSTIs() {

@@ -66,6 +66,9 @@ public:
 
 private:
     bool readSetupXml();
+    /// Every cell of the query, row by row. While the installer holds the file, it waits without the business lock.
+    std::optional<SQLiteWrapper::Values> readCells(const std::string& statement,
+                                                   const SQLiteWrapper::Values& values = {});
     std::optional<std::string> fetchSuiteProductId();
     MediaResult fetchSuitePayloads(const std::string& productId);
     bool fetchPayloadDependencies(Payload& payload);

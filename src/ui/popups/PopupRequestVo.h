@@ -75,6 +75,8 @@ struct PopupOptionAnswer {
 
     /// Any other text than "0" leaves the box ticked.
     bool isTicked() const { return checked != "0"; }
+    /// The analytics report a box as chosen only when its answer is exactly "1".
+    bool isReportedAsChosen() const { return checked == "1"; }
     bool operator==(const PopupOptionAnswer&) const = default;
 };
 

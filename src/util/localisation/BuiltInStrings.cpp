@@ -235,6 +235,7 @@ constexpr BuiltInString kBuiltInStrings[]{
     {"QM2017Banner/LinkText=See what's new", Use::TableOnly},
     {"QM2016Banner/LinkURL=https://www.orvane.example/quillmere/whats-new/2016", Use::TableOnly},
     {"QM2017Banner/LinkURL=https://www.orvane.example/quillmere/whats-new/2017", Use::TableOnly},
+    {"VarnelBanner/BodyText=Find images for your next project.", Use::TableOnly},
     {"VarnelBanner/InputPlaceHolder=Search Orvane Varnel", Use::TableOnly},
     {"VarnelBanner/ActionButton=Search", Use::TableOnly},
     {"AutoUpdate/PreferenceTitle=Auto-update", Use::TableOnly},

@@ -89,9 +89,11 @@ void readConfirmationAnswer(UpdateAllRequest& request) {
     const auto popup = request.popup.lock();
     if (!popup) return;
     for (const PopupOptionAnswer& answer : popup->optionsAnswer) {
-        const bool isImport = answer.id == PopupOptionId::ImportPreferences;
-        request.optionChoices[isImport ? OperationOption::ImportPreferences : OperationOption::RemovePreviousVersions] =
-            answer.isTicked();
+        const OperationOption option = answer.id == PopupOptionId::ImportPreferences
+                                           ? OperationOption::ImportPreferences
+                                           : OperationOption::RemovePreviousVersions;
+        request.optionChoices[option] = answer.isTicked();
+        request.reportedChoices[option] = answer.isReportedAsChosen();
     }
 }
 
@@ -101,8 +103,8 @@ void reportConfirmationAction(const char* action) {
 
 void reportConfirmedChoices(const UpdateAllRequest& request) {
     std::vector<std::string> chosen;
-    for (const auto& [option, checked] : request.optionChoices) {
-        if (checked) chosen.emplace_back(option == OperationOption::ImportPreferences ? "ImportPrefs" : "RemovePrev");
+    for (const auto& [option, isChosen] : request.reportedChoices) {
+        if (isChosen) chosen.emplace_back(option == OperationOption::ImportPreferences ? "ImportPrefs" : "RemovePrev");
     }
     std::vector<std::string> removed;
     removed.reserve(request.olderVersionProducts.size());
