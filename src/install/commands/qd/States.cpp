@@ -264,8 +264,8 @@ Next leaveSetup(SingleProductSession& session) {
         session.removeJobFromSessionQueue();
         return Next::Wait;
     }
-    const bool replacesOlderVersions =
-        isInstall(session) && session.operationCompleted && !isCancelled(session) && !session.olderVersions.empty();
+    const bool replacesOlderVersions = isInstall(session) && session.operationCompleted && !isCancelled(session) &&
+                                       !session.skipsLongSteps && !session.olderVersions.empty();
     return goOnIn(session, replacesOlderVersions ? QD_UNINSTALL_OLD_VERSIONS_STATE : QD_CLOSE_PRODUCT_SESSION_STATE);
 }
 
@@ -284,6 +284,7 @@ Next startRemovingOlderVersions(SingleProductSession& session) {
 
 Next removeNextOlderVersion(SingleProductSession& session) {
     if (isCancelled(session)) return goOnIn(session, QD_TERMINATING_TVB_SESSION_STATE);
+    if (session.skipsLongSteps) return goOnIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
     if (session.hasOlderVersionLeft()) {
         session.uninstallNextOlderVersion();
         return Next::Wait;
