@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sandbox/samples/SampleProgram.h"
+#include "tests/support/QuitRoad.h"
 #include "tests/support/Reports.h"
 #include "tests/support/SetupScenario.h"
 
@@ -241,17 +242,6 @@ TEST_F(SetupReplacementScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheN
     EXPECT_TRUE(isOnMachine(kNewReef));
     EXPECT_FALSE(isOnMachine(kOldReef));
 }
-
-/// The two ways in which the container ends the sessions; each returns once they have ended.
-struct QuitRoad {
-    const char* name;
-    void (*quit)(Container&);
-};
-
-const std::array kQuitRoads{
-    QuitRoad{"Finalize", [](Container& container) { container.finalize(); }},
-    QuitRoad{"SigningOut", [](Container& container) { container.send("SigningOut", "<xmlData/>"); }},
-};
 
 const std::vector<std::string> kInstallation{"qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession",
                                              "Quit"};
