@@ -346,6 +346,46 @@ INSTANTIATE_TEST_SUITE_P(
         testing::ValuesIn(kQuitRoads)),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
+/// PIER 2.0 comes through the set-up process, and replaces PIER 1.0, which is installed from media.
+class SetupOverMediaQuitScenario : public SetupScenario, public testing::WithParamInterface<QuitRoad> {};
+
+TEST_P(SetupOverMediaQuitScenario, AbortsTheRemovalOfTheOldVersionAndLeavesOutTheRepair) {
+    const XMLNodePtr pier = addToCatalogue({"PIER", "2.0", "Pier"});
+    addCustomEntry(pier, "updateVersion", "1.0");
+    addCustomEntry(pier, "uninstallVersions", "1.0,false");
+    load();
+    const Match removal = Match::job("startInstallation").with("/wqdargs/mode", "Uninstall");
+    container().interceptSends(
+        removal,
+        [this](const Message& job, const Container::Deliver& deliver) {
+            world().layer.installer.stallNextRun();
+            return deliver(job);
+        },
+        /*times=*/1);
+    click("PIER_2.0", "update");
+    while (!ui().view().popups.empty()) answer("primary");
+    ASSERT_EQ(transcript().count(removal), 1U);
+
+    auto quitting = std::async(std::launch::async, [this] { GetParam().quit(container()); });
+    EXPECT_TRUE(transcript().waitFor(Match::job("abortCurrentInstallation")));
+    const bool returned = quitting.wait_for(kPatience) == std::future_status::ready;
+    // Without the abort, the removal ends only now.
+    world().layer.installer.releaseStalledRuns();
+    // A finalize that still waits for the sessions stops when the container relaunches.
+    if (!returned) container().send("Relaunching");
+    quitting.get();
+    EXPECT_TRUE(returned);
+    container().settle();
+
+    EXPECT_THAT(requests(), ElementsAreArray(kInstallation));
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_QD_CANCEL")), 0);
+    EXPECT_THAT(eventsOf("PIER"), Contains("Install"));
+    EXPECT_TRUE(isOnMachine({"PIER", "2.0", "Pier"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetupOverMediaQuitScenario, testing::ValuesIn(kQuitRoads),
+                         [](const auto& road) { return road.param.name; });
+
 struct LateMishap {
     const char* name;
     void (*arrange)(SetupSupervisor&);

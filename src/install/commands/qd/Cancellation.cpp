@@ -47,13 +47,14 @@ const char* uninstallCancelSource(QDSessionState state) {
 void stopLongSteps(SingleProductSession& session) {
     if (std::exchange(session.skipsLongSteps, true)) return;
     switch (session.qdState()) {
+        // The quit stops the removal itself. A removal from media that is stopped so does not hand back to this run.
+        case QD_UNINSTALLING_OLD_VERSIONS_STATE: return resumeIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
         case QD_CREATING_TVB_SESSION_STATE_FOR_REPAIR:
         case QD_PRODUCT_INSTALL_REPAIR_STATE:
             // The repair has not begun, and its process need not answer anything more.
             channelOf(session).quitSetup();
             return resumeIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
         case QD_REPAIRING_PRODUCT_INSTALL_STATE: return controlProductOperation(session, ProgressAction::Cancel);
-        // The quit stops the removal of an older version itself, and its end resumes this run, which then closes.
         default: return;
     }
 }

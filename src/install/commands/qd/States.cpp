@@ -284,7 +284,6 @@ Next startRemovingOlderVersions(SingleProductSession& session) {
 
 Next removeNextOlderVersion(SingleProductSession& session) {
     if (isCancelled(session)) return goOnIn(session, QD_TERMINATING_TVB_SESSION_STATE);
-    if (session.skipsLongSteps) return goOnIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
     if (session.hasOlderVersionLeft()) {
         session.uninstallNextOlderVersion();
         return Next::Wait;
