@@ -65,7 +65,7 @@ void handleSessionsCancelInitiate() {
 /// machine that drives a run knows which of its steps a quit stops.
 void quitProductSession(SingleProductSession& session) {
     if (!session.isRemovingOlderVersion()) return cancelSession(session);
-    // Its product is not busy, and it belongs to the run that asked for it.
+    // Its product is not busy. It belongs to the run that it serves, and the home panel's runs go on.
     if (session.productData->source == RequestSource::kHomePanel) return;
     sendNotification(session.isQDSession() ? kCancelQDProductOperation : kEndUninstallWorkflow, session);
 }

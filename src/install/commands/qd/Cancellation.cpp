@@ -47,7 +47,7 @@ const char* uninstallCancelSource(QDSessionState state) {
 void stopLongSteps(SingleProductSession& session) {
     if (std::exchange(session.skipsLongSteps, true)) return;
     switch (session.qdState()) {
-        // The quit stops the removal itself. A removal from media that is stopped so does not hand back to this run.
+        // The quit stops the removal itself, and a removal from media that a quit stops never hands back to this run.
         case QD_UNINSTALLING_OLD_VERSIONS_STATE: return resumeIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
         case QD_CREATING_TVB_SESSION_STATE_FOR_REPAIR:
         case QD_PRODUCT_INSTALL_REPAIR_STATE:
@@ -69,7 +69,7 @@ void markCancelled(SingleProductSession& session) {
 
 void handleCancel(SingleProductSession& session) {
     if (isCancelled(session)) return;
-    // Once the product is installed, a quit cancels nothing: the product stays as it is.
+    // Once the operation has completed, a quit cancels nothing: it only stops what may take long.
     if (session.operationCompleted && productSessions().closing) return stopLongSteps(session);
     markCancelled(session);
     if (session.qdState() == QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE) {
