@@ -103,6 +103,7 @@ void SingleProductSession::resetSession() {
     restoreInstallDirPending = false;
     uninstallData = {};
     operationCompleted = false;
+    skipsLongSteps = false;
     setupErrorPending = false;
 }
 

@@ -253,6 +253,9 @@ public:
     std::map<std::string, PackageProgress> packageProgress;
     /// The set-up process finished the operation: it was neither cancelled nor did it fail.
     bool operationCompleted = false;
+    /// A quit came after the operation had completed. The run still finishes, but without the steps that may take
+    /// long: the removal of older versions and the repair.
+    bool skipsLongSteps = false;
     /// The user retried an error that ended the operation, so a new session follows this one.
     bool retryRequested = false;
     /// That session may use the product's build for the other installer.

@@ -1,3 +1,4 @@
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -230,6 +231,24 @@ TEST_F(HomePanelScenario, ItsDepartureWithdrawsTheQuestionsOfTheRunsThatItCancel
     EXPECT_THAT(ui().view().popups, testing::IsEmpty());
     EXPECT_EQ(modeOf("REEF_2.0"), "update");
     expectAllEnded();
+}
+
+TEST_F(HomePanelScenario, AQuitLetsItsReplacementRemoveTheOldVersionAndRepair) {
+    loadAndConnect();
+    Gate& removing = setup().hold(step("uninstall", 50));
+    home().perform("install", "REEF", "2.0");
+    home().confirm(awaitStatus("needConfirmation", "REEF"), "primary");
+    ASSERT_TRUE(removing.waitUntilReached());
+    container().settle();
+
+    auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
+    EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
+    removing.open();
+    EXPECT_EQ(finalized.get(), 0);
+    EXPECT_EQ(setup().transcript().count("qdtvbControlProgress"), 0);
+    EXPECT_EQ(setup().transcript().count("qdtvbRepairProduct"), 1);
+    EXPECT_TRUE(isOnMachine(kNewReef));
+    EXPECT_FALSE(isOnMachine(kOldReef));
 }
 
 TEST_F(HomePanelScenario, AQuitAnswersTheProxyDialogOfItsRunAsCancelled) {

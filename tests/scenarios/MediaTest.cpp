@@ -1,11 +1,14 @@
 // Installation from media and from installer packages, launch and uninstallation, on real files.
 
 #include <future>
+#include <string>
+#include <tuple>
 
 #include "sandbox/samples/SampleMedia.h"
 #include "sandbox/samples/SampleProgram.h"
 #include "sandbox/samples/Samples.h"
 #include "tests/support/ProductSessionScenario.h"
+#include "tests/support/QuitRoad.h"
 #include "tests/support/Reports.h"
 #include "util/FileUtils.h"
 #include "util/StringUtils.h"
@@ -302,10 +305,21 @@ TEST_F(MediaScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheNextOperatio
     EXPECT_TRUE(canQuit());
 }
 
-TEST_F(MediaScenario, QuittingDuringTheRemovalOfTheOldVersionAbortsIt) {
+/// A run of the installer that follows the installation of PIER 2.0, where a quit finds the replacement.
+struct MediaEndOfRun {
+    const char* name;
+    Match run;
+    bool repairs;
+};
+
+class MediaQuitScenario : public MediaScenario,
+                          public testing::WithParamInterface<std::tuple<MediaEndOfRun, QuitRoad>> {};
+
+TEST_P(MediaQuitScenario, AfterTheInstallationAbortsTheLongRunsAndReportsNoCancel) {
+    const auto& [end, road] = GetParam();
     loadWithPierReplacement();
     container().interceptSends(
-        kRemoval.containing(kPierProductCode),
+        end.run,
         [this](const Message& job, const Container::Deliver& deliver) {
             layer().installer.stallNextRun();
             return deliver(job);
@@ -313,18 +327,34 @@ TEST_F(MediaScenario, QuittingDuringTheRemovalOfTheOldVersionAbortsIt) {
         /*times=*/1);
     click("PIER_2.0", "update");
     while (!ui().view().popups.empty()) answer("PIER", "primary");
+    const size_t quit = mark();
 
-    auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
-    EXPECT_TRUE(transcript().waitFor(Match::job("abortCurrentInstallation")));
-    // Without the abort, the removal ends only now.
+    auto quitting = std::async(std::launch::async, [&, quitRoad = road] { quitRoad.quit(container()); });
+    EXPECT_TRUE(transcript().waitFor(Match::job("abortCurrentInstallation"), quit));
+    const bool returned = quitting.wait_for(kPatience) == std::future_status::ready;
+    // Without the abort, the run ends only now.
     layer().installer.releaseStalledRuns();
-    const bool returned = finalized.wait_for(kPatience) == std::future_status::ready;
-    // A finalize that still waits for the sessions stops when the container relaunches.
-    if (!returned) container().send("Relaunching");
+    quitting.get();
     EXPECT_TRUE(returned);
-    EXPECT_EQ(finalized.get(), 0);
-    EXPECT_TRUE(hasFile("Pier 1.0"));
+    container().settle();
+
+    EXPECT_EQ(transcript().count(kStart.containing("partialRepair")), end.repairs ? 1U : 0U);
+    for (const char* cancel : {"ZELM_APPS_INSTALL_CANCEL", "ZELM_APPS_DL_CANCEL"}) {
+        EXPECT_EQ(transcript().count(zvnEvent(cancel)), 0U) << cancel;
+    }
+    EXPECT_EQ(transcript().count(Match("UpdateUI").with("//object/progressText", "Cancelling")), 0U);
+    EXPECT_EQ(transcript().count("closeSessionAsync", quit), 1U);
+    EXPECT_EQ(transcript().count(Match::deploymentEvent("Install", "PIER")), 1U);
+    EXPECT_EQ(hasFile("Pier 1.0"), !end.repairs);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , MediaQuitScenario,
+    testing::Combine(testing::Values(MediaEndOfRun{"RemovingTheOldVersion", kRemoval.containing(kPierProductCode),
+                                                   false},
+                                     MediaEndOfRun{"Repairing", kStart.containing("partialRepair"), true}),
+                     testing::ValuesIn(kQuitRoads)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 /// The installer's answer to the removal of PIER 1.0, once PIER 2.0 is installed.
 class MediaRemovalFailureScenario : public MediaScenario {

@@ -1,8 +1,12 @@
 #include <array>
 #include <future>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "sandbox/samples/SampleProgram.h"
+#include "tests/support/QuitRoad.h"
 #include "tests/support/Reports.h"
 #include "tests/support/SetupScenario.h"
 
@@ -11,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -238,89 +243,148 @@ TEST_F(SetupReplacementScenario, ACancelDuringTheRemovalOfTheOldVersionKeepsTheN
     EXPECT_FALSE(isOnMachine(kOldReef));
 }
 
-/// The two ways in which the container ends the sessions; each returns once they have ended.
-struct QuitRoad {
+const std::vector<std::string> kInstallation{"qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession",
+                                             "Quit"};
+const std::vector<std::string> kRemoval{"qdtvbCreateSession", "qdtvbUnInstallProduct", "qdtvbTerminateSession", "Quit"};
+const std::vector<std::string> kRepair{"qdtvbCreateSession", "qdtvbRepairProduct", "qdtvbTerminateSession", "Quit"};
+
+std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+class SetupQuitScenario;
+
+/// A step that follows the installation of REEF 2.0, where a quit finds the run.
+struct EndOfRun {
     const char* name;
-    void (*quit)(Container&);
+    /// Replaces REEF 1.0 and holds the run in the step.
+    Gate& (*reach)(SetupQuitScenario&);
+    /// The quit waits for a quick step to end, and stops a long one at once.
+    bool quick;
+    /// What the set-up processes are asked after the installation.
+    std::vector<std::string> later;
 };
 
-const std::array kQuitRoads{
-    QuitRoad{"Finalize", [](Container& container) { container.finalize(); }},
-    QuitRoad{"SigningOut", [](Container& container) { container.send("SigningOut", "<xmlData/>"); }},
-};
+class SetupQuitScenario : public SetupReplacementScenario,
+                          public testing::WithParamInterface<std::tuple<EndOfRun, QuitRoad>> {
+public:
+    Gate& replaceUntil(const Match& point) {
+        Gate& held = setup().hold(point);
+        replace();
+        return held;
+    }
 
-class SetupQuitScenario : public SetupReplacementScenario, public testing::WithParamInterface<QuitRoad> {
+    /// The close of the installing session, the last of all.
+    Gate& replaceUntilTheClose() {
+        Gate& repairing = setup().hold(step("repair", 50));
+        replace();
+        Gate& closing = container().holdPosts("CloseSessionResult");
+        repairing.open();
+        container().settle();
+        return closing;
+    }
+
 protected:
+    const EndOfRun& endOfRun() const { return std::get<0>(GetParam()); }
+
     /// Quits on a thread of the container's, as it does, and returns once the sessions have been told to.
     std::future<void> startQuitting() {
-        auto quitting = std::async(std::launch::async, [this] { GetParam().quit(container()); });
+        auto quitting = std::async(std::launch::async, [this] { std::get<1>(GetParam()).quit(container()); });
         EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
         return quitting;
     }
 };
 
-TEST_P(SetupQuitScenario, CancelsTheRemovalOfTheOldVersionRatherThanWaitForIt) {
-    Gate& removing = setup().hold(step("uninstall", 50));
-    replace();
+TEST_P(SetupQuitScenario, AfterASuccessfulInstallationFinishesWhatIsQuickAndStopsWhatTakesLong) {
+    Gate& held = endOfRun().reach(*this);
     std::future<void> quitting = startQuitting();
-    const bool cancelled = setup()
-                               .transcript()
-                               .waitFor(Match("qdtvbControlProgress").with("//progressAction", "QDTVB_DO_CANCEL"))
-                               .has_value();
-    // Without the cancel, the removal ends only now.
-    removing.open();
+    if (endOfRun().quick) held.open();
+    const bool returned = quitting.wait_for(kPatience) == std::future_status::ready;
+    // A long step that was not stopped ends only now.
+    held.open();
     quitting.get();
-    EXPECT_TRUE(cancelled);
-    // The new version is repaired after whatever the cut removal took of it.
-    EXPECT_THAT(requests(), Contains("qdtvbRepairProduct"));
-    EXPECT_TRUE(isOnMachine(kNewReef));
-}
-
-INSTANTIATE_TEST_SUITE_P(, SetupQuitScenario, testing::ValuesIn(kQuitRoads),
-                         [](const auto& road) { return road.param.name; });
-
-/// Where a quit finds an installation that has succeeded, and what holds it there.
-struct FinishingStep {
-    const char* name;
-    Gate& (*hold)(Container&, SetupSupervisor&);
-};
-
-class SetupFinishingScenario : public SetupReplacementScenario, public testing::WithParamInterface<FinishingStep> {};
-
-TEST_P(SetupFinishingScenario, AQuitLetsAnInstallationThatHasSucceededFinish) {
-    Gate& repairing = setup().hold(step("repair", 50));
-    replace();
-    Gate& finishing = GetParam().hold(container(), setup());
-    repairing.open();
+    EXPECT_TRUE(returned);
+    // A sign-out returns once the sessions are idle, which is before the last of them has been reported.
     container().settle();
+    EXPECT_TRUE(setup().waitUntilGone());
 
-    auto finalized = std::async(std::launch::async, [this] { return container().finalize(); });
-    EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
-    finishing.open();
-    EXPECT_EQ(finalized.get(), 0);
-
+    EXPECT_THAT(requests(), ElementsAreArray(kInstallation + endOfRun().later));
     EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_QD_CANCEL")), 0);
-    EXPECT_THAT(requests(), testing::UnorderedElementsAre(
-                                "qdtvbCreateSession", "qdtvbInstallProduct", "qdtvbTerminateSession", "Quit",    //
-                                "qdtvbCreateSession", "qdtvbUnInstallProduct", "qdtvbTerminateSession", "Quit",  //
-                                "qdtvbCreateSession", "qdtvbRepairProduct", "qdtvbTerminateSession", "Quit"));
+    EXPECT_EQ(transcript().count(Match("UpdateUI").with("//object/progressText", "Cancelling")), 0);
     std::set<std::string> closed;
     for (const Entry& close : transcript().all("closeSessionAsync")) {
         EXPECT_TRUE(closed.insert(close.text("//SessionKey")).second) << "closed twice: " << close.xml;
     }
+    EXPECT_THAT(eventsOf("REEF"), Contains("Install"));
     EXPECT_TRUE(isOnMachine(kNewReef));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SetupFinishingScenario,
-                         testing::Values(FinishingStep{"Repairing",
-                                                       [](Container&, SetupSupervisor& setup) -> Gate& {
-                                                           return setup.hold(SetupSupervisor::step("repair", 75));
-                                                       }},
-                                         FinishingStep{"Closing",
-                                                       [](Container& container, SetupSupervisor&) -> Gate& {
-                                                           return container.holdPosts("CloseSessionResult");
-                                                       }}),
-                         [](const auto& step) { return step.param.name; });
+using Quitter = SetupQuitScenario;
+
+INSTANTIATE_TEST_SUITE_P(
+    , SetupQuitScenario,
+    testing::Combine(
+        testing::Values(
+            EndOfRun{"EndingTheInstallation",
+                     [](Quitter& run) -> Gate& { return run.replaceUntil("qdtvbTerminateSession"); },
+                     true,
+                     {}},
+            EndOfRun{
+                "RemovingTheOldVersion",
+                [](Quitter& run) -> Gate& { return run.replaceUntil(SetupSupervisor::step("uninstall", 50)); },
+                false,
+                {"qdtvbCreateSession", "qdtvbUnInstallProduct", "QDTVB_DO_CANCEL", "qdtvbTerminateSession", "Quit"}},
+            EndOfRun{"StartingTheRepair", [](Quitter& run) -> Gate& { return run.replaceUntil("qdtvbRepairProduct"); },
+                     false, kRemoval + std::vector<std::string>{"qdtvbCreateSession", "qdtvbRepairProduct", "Quit"}},
+            EndOfRun{"Repairing",
+                     [](Quitter& run) -> Gate& { return run.replaceUntil(SetupSupervisor::step("repair", 50)); }, false,
+                     kRemoval + std::vector<std::string>{"qdtvbCreateSession", "qdtvbRepairProduct", "QDTVB_DO_CANCEL",
+                                                         "qdtvbTerminateSession", "Quit"}},
+            EndOfRun{"Closing", [](Quitter& run) -> Gate& { return run.replaceUntilTheClose(); }, true,
+                     kRemoval + kRepair}),
+        testing::ValuesIn(kQuitRoads)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
+
+/// PIER 2.0 comes through the set-up process, and replaces PIER 1.0, which is installed from media.
+class SetupOverMediaQuitScenario : public SetupScenario, public testing::WithParamInterface<QuitRoad> {};
+
+TEST_P(SetupOverMediaQuitScenario, AbortsTheRemovalOfTheOldVersionAndLeavesOutTheRepair) {
+    const XMLNodePtr pier = addToCatalogue({"PIER", "2.0", "Pier"});
+    addCustomEntry(pier, "updateVersion", "1.0");
+    addCustomEntry(pier, "uninstallVersions", "1.0,false");
+    load();
+    const Match removal = Match::job("startInstallation").with("/wqdargs/mode", "Uninstall");
+    container().interceptSends(
+        removal,
+        [this](const Message& job, const Container::Deliver& deliver) {
+            world().layer.installer.stallNextRun();
+            return deliver(job);
+        },
+        /*times=*/1);
+    click("PIER_2.0", "update");
+    while (!ui().view().popups.empty()) answer("primary");
+    ASSERT_EQ(transcript().count(removal), 1U);
+
+    auto quitting = std::async(std::launch::async, [this] { GetParam().quit(container()); });
+    EXPECT_TRUE(transcript().waitFor(Match::job("abortCurrentInstallation")));
+    const bool returned = quitting.wait_for(kPatience) == std::future_status::ready;
+    // Without the abort, the removal ends only now.
+    world().layer.installer.releaseStalledRuns();
+    // A finalize that still waits for the sessions stops when the container relaunches.
+    if (!returned) container().send("Relaunching");
+    quitting.get();
+    EXPECT_TRUE(returned);
+    container().settle();
+
+    EXPECT_THAT(requests(), ElementsAreArray(kInstallation));
+    EXPECT_EQ(transcript().count(zvnEvent("ZELM_APPS_QD_CANCEL")), 0);
+    EXPECT_THAT(eventsOf("PIER"), Contains("Install"));
+    EXPECT_TRUE(isOnMachine({"PIER", "2.0", "Pier"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetupOverMediaQuitScenario, testing::ValuesIn(kQuitRoads),
+                         [](const auto& road) { return road.param.name; });
 
 struct LateMishap {
     const char* name;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <future>
 
+#include "tests/support/QuitRoad.h"
 #include "tests/support/Reports.h"
 #include "tests/support/UpdateFixture.h"
 #include "util/FileUtils.h"
@@ -242,6 +244,30 @@ TEST_F(UpdateScenario, ACancelledInstallationFinishesItsUpdateAndSkipsTheNext) {
     expectSessionClosed("update");
     EXPECT_EQ(installedVersion("Pier 1.0"), "1.0.9");
 }
+
+class UpdateQuitScenario : public UpdateScenario, public testing::WithParamInterface<QuitRoad> {};
+
+TEST_P(UpdateQuitScenario, AfterTheLastInstallationReportsNoCancelAndClosesOnce) {
+    load();
+    Gate& closing = startAndHold("CloseSessionResult");
+    const size_t quit = mark();
+    auto quitting = std::async(std::launch::async, [this] { GetParam().quit(container()); });
+    EXPECT_TRUE(transcript().waitForLog("SESSIONS_QUIT_INITIATE_CMD command received."));
+    closing.open();
+    quitting.get();
+    container().settle();
+
+    for (const char* cancel : {"ZELM_APPS_UPDATE_DL_CANCEL", "ZELM_APPS_UPDATE_INSTALL_CANCEL"}) {
+        EXPECT_EQ(transcript().count(zvnEvent(cancel)), 0) << cancel;
+    }
+    EXPECT_EQ(transcript().count(Match("UpdateUI").with("//object/progressText", "Cancelling")), 0);
+    EXPECT_EQ(transcript().count("closeSessionAsync", quit), 0);
+    EXPECT_EQ(transcript().count(Match::deploymentEvent("Update", "PIER")), 1);
+    EXPECT_EQ(installedVersion("Pier 1.0"), "1.0.10");
+}
+
+INSTANTIATE_TEST_SUITE_P(, UpdateQuitScenario, testing::ValuesIn(kQuitRoads),
+                         [](const auto& road) { return road.param.name; });
 
 TEST_F(UpdateScenario, AProxyThatWantsCredentialsRaisesItsDialog) {
     load();

@@ -61,18 +61,13 @@ void handleSessionsCancelInitiate() {
     forEachSession(updateSessions(), cancelSession);
 }
 
-/// The set-up process has done what the run asked of it, and what follows keeps the product whole.
-bool hasFinishedItsOperation(const SingleProductSession& session) {
-    return session.isQDSession() && session.operationCompleted && session.runStatus == RunStatus::Running;
-}
-
-/// Unlike a plain cancel, a quit does not wait for the removal of an older version, which may take long or hang.
+/// Unlike a plain cancel, a quit does not wait for the removal of an older version, which may take long or hang. The
+/// machine that drives a run knows which of its steps a quit stops.
 void quitProductSession(SingleProductSession& session) {
-    if (hasFinishedItsOperation(session)) return;
-    if (session.isRemovingOlderVersion()) {
-        return sendNotification(session.isQDSession() ? kCancelQDProductOperation : kEndUninstallWorkflow, session);
-    }
-    cancelSession(session);
+    if (!session.isRemovingOlderVersion()) return cancelSession(session);
+    // Its product is not busy. It belongs to the run that it serves, and the home panel's runs go on.
+    if (session.productData->source == RequestSource::kHomePanel) return;
+    sendNotification(session.isQDSession() ? kCancelQDProductOperation : kEndUninstallWorkflow, session);
 }
 
 void handleSessionsQuitInitiate() {

@@ -1,6 +1,7 @@
 // How a run is cancelled in each state.
 
 #include "install/commands/qd/QDMachine.h"
+#include "sessions/ProductsSessionProxy.h"
 #include "sessions/SessionAnalytics.h"
 #include "sessions/Withdrawal.h"
 #include "sessions/conflicts/ConflictingProcessCheck.h"
@@ -42,6 +43,22 @@ const char* uninstallCancelSource(QDSessionState state) {
     }
 }
 
+/// What a quit stops of a run whose operation has completed. The other steps are quick, and the run finishes.
+void stopLongSteps(SingleProductSession& session) {
+    if (std::exchange(session.skipsLongSteps, true)) return;
+    switch (session.qdState()) {
+        // The quit stops the removal itself, and a removal from media that a quit stops never hands back to this run.
+        case QD_UNINSTALLING_OLD_VERSIONS_STATE: return resumeIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
+        case QD_CREATING_TVB_SESSION_STATE_FOR_REPAIR:
+        case QD_PRODUCT_INSTALL_REPAIR_STATE:
+            // The repair has not begun, and its process need not answer anything more.
+            channelOf(session).quitSetup();
+            return resumeIn(session, QD_CLOSE_PRODUCT_SESSION_STATE);
+        case QD_REPAIRING_PRODUCT_INSTALL_STATE: return controlProductOperation(session, ProgressAction::Cancel);
+        default: return;
+    }
+}
+
 void markCancelled(SingleProductSession& session) {
     session.continuationMode = ContinuationMode::StopRequested;
     session.retryRequested = false;
@@ -52,6 +69,8 @@ void markCancelled(SingleProductSession& session) {
 
 void handleCancel(SingleProductSession& session) {
     if (isCancelled(session)) return;
+    // Once the operation has completed, a quit cancels nothing: it only stops what may take long.
+    if (session.operationCompleted && productSessions().closing) return stopLongSteps(session);
     markCancelled(session);
     if (session.qdState() == QD_CHECKING_FOR_CONFLICTING_PROCESS_STATE) {
         reportConflictDialogAction(session.requestContext, "Cancel");

@@ -82,7 +82,10 @@ void controlProductOperation(SingleProductSession& session, ProgressAction actio
     const auto failure = send("controlProductOperation", session, SetupRequest::controlProgress(session, action));
     if (!failure) return;
     // A process that has gone leaves nothing to cancel.
-    if (action == ProgressAction::Cancel) return resumeIn(session, QD_TERMINATING_TVB_SESSION_STATE);
+    if (action == ProgressAction::Cancel) {
+        return resumeIn(session, isRepairing(session) ? QD_TERMINATING_TVB_SESSION_STATE_FOR_REPAIR
+                                                      : QD_TERMINATING_TVB_SESSION_STATE);
+    }
     raiseSessionError(session, *failure);
 }
 

@@ -76,13 +76,16 @@ void handleRepairProductResponse(SingleProductSession& session, const SetupMessa
 /// After an accepted retry or cancel, progress messages tell the rest.
 void handleControlProgressResponse(SingleProductSession& session, const SetupMessage& response) {
     constexpr std::string_view kName = "handleControlProgressResponse";
-    if (!isExpected(kName, session, {QD_PERFORMING_PRODUCT_OPERATIONS_STATE, QD_PRODUCT_OPERATIONS_CANCELING_STATE})) {
+    if (!isExpected(kName, session,
+                    {QD_PERFORMING_PRODUCT_OPERATIONS_STATE, QD_PRODUCT_OPERATIONS_CANCELING_STATE,
+                     QD_REPAIRING_PRODUCT_INSTALL_STATE})) {
         return;
     }
     if (!hasOwnSessionId(kName, session, response) || succeeded(kName, response)) return;
 
     if (session.qdState() == QD_PERFORMING_PRODUCT_OPERATIONS_STATE) return raiseSetupMessageError(session, response);
-    resumeIn(session, QD_TERMINATE_TVB_SESSION_STATE);
+    resumeIn(session,
+             isRepairing(session) ? QD_TERMINATE_TVB_SESSION_STATE_FOR_REPAIR : QD_TERMINATE_TVB_SESSION_STATE);
 }
 
 void handleTerminateTVBSessionResponse(SingleProductSession& session, const SetupMessage& response) {

@@ -264,8 +264,8 @@ Next leaveSetup(SingleProductSession& session) {
         session.removeJobFromSessionQueue();
         return Next::Wait;
     }
-    const bool replacesOlderVersions =
-        isInstall(session) && session.operationCompleted && !isCancelled(session) && !session.olderVersions.empty();
+    const bool replacesOlderVersions = isInstall(session) && session.operationCompleted && !isCancelled(session) &&
+                                       !session.skipsLongSteps && !session.olderVersions.empty();
     return goOnIn(session, replacesOlderVersions ? QD_UNINSTALL_OLD_VERSIONS_STATE : QD_CLOSE_PRODUCT_SESSION_STATE);
 }
 

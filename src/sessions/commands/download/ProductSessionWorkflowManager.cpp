@@ -236,7 +236,7 @@ void runStep(SingleProductSession& session, const std::string& reply) {
 // Stopping.
 
 /// What a stop interrupts.
-enum class Phase { Other, Queued, Downloading, Unpacking, Installing };
+enum class Phase { Other, Queued, Downloading, Unpacking, Installing, Repairing };
 
 Phase phaseOf(ProductSessionState state) {
     const auto isIn = [state](auto first, auto last) { return first <= state && state <= last; };
@@ -244,7 +244,14 @@ Phase phaseOf(ProductSessionState state) {
     if (isIn(INIT_DOWNLOAD_STATE, FILE_DOWNLOADING_STATE)) return Phase::Downloading;
     if (isIn(PRE_EXTRACT_STATE, DOWNLOAD_EXTRACT_STATE) || state == WAIT_INSTALL_STATE) return Phase::Unpacking;
     if (isIn(INIT_INSTALL_STATE, PRODUCT_INSTALLING_STATE)) return Phase::Installing;
+    if (state == PRODUCT_INSTALL_REPAIR_STATE) return Phase::Repairing;
     return Phase::Other;
+}
+
+/// The session must not close under a run of the installer. The product is installed once the repair runs, so its
+/// stop is no cancel.
+bool runsTheInstaller(Phase phase) {
+    return phase == Phase::Installing || phase == Phase::Repairing;
 }
 
 const char* cancelEventCode(Phase phase) {
@@ -264,10 +271,10 @@ void stop(SingleProductSession& session) {
     }
     withdrawOpenQuestions(session.shared());
 
-    if (phase == Phase::Installing) abortInstallation(session);
-    if (phase != Phase::Other) session.productData->showCancellingProgress();
+    if (runsTheInstaller(phase)) abortInstallation(session);
+    if (phase != Phase::Other && phase != Phase::Repairing) session.productData->showCancellingProgress();
     session.releaseQueueJob();
-    if (phase == Phase::Installing) pause(kPauseAfterAbort);
+    if (runsTheInstaller(phase)) pause(kPauseAfterAbort);
     session.setState(CLOSING_KTR_SESSION_STATE);
 }
 
